@@ -1,0 +1,87 @@
+#include "app/AppWindow.h"
+
+#include "shell/App.h"
+#include "shell/ui/Blocker.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlEngine>
+#include <QScreen>
+
+namespace marvolt {
+namespace {
+
+constexpr QSize designSize(540, 960);
+
+QSize firstSize(const QScreen& screen) {
+    constexpr int roomForFrame = 72;
+    const int height = std::clamp(screen.availableSize().height() - roomForFrame, 320, designSize.height());
+    return designSize.scaled(designSize.width(), height, Qt::KeepAspectRatio);
+}
+
+} // namespace
+
+AppWindow::AppWindow(App& app) : app_(app) {
+    setTitle("Marvolt");
+    setIcon(QIcon(":/art/shell/die-cube.svg"));
+    setColor(QColor(0x0C0630));
+    setMinimumSize(designSize / 3);
+    setResizeMode(SizeRootObjectToView);
+    resize(firstSize(*screen()));
+
+    engine()->addImportPath("qrc:/qml");
+    setInitialProperties({{"app", QVariant::fromValue(&app)},
+                          {"toast", QVariant::fromValue(&app.platform.toast)},
+                          {"sheet", QVariant::fromValue(&app.platform.sheet)}});
+    setSource(QUrl("qrc:/qml/Marvolt/App/Main.qml"));
+
+    // Another window having the keyboard is not "away": two players may sit at one screen.
+    connect(this, &QWindow::visibilityChanged, this, [&app](Visibility visibility) {
+        app.platform.lifecycle.setAway(visibility == Hidden || visibility == Minimized);
+    });
+}
+
+bool AppWindow::event(QEvent* event) {
+    if (event->type() != QEvent::Close) return QQuickView::event(event);
+    app_.platform.lifecycle.quit();
+    return true;
+}
+
+void AppWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return moveFocus(event->key() == Qt::Key_Tab);
+
+    // A control that lies under a sheet keeps the keyboard, but gets no keys until it is uncovered.
+    event->ignore();
+    QQuickItem* const focused = activeFocusItem();
+    const auto isInFocus = [focused](QQuickItem* item) {
+        return item == focused || focused->isAncestorOf(item);
+    };
+    if (focused && std::ranges::any_of(unblockedItems(*contentItem()), isInFocus))
+        QQuickView::keyPressEvent(event);
+    if (!event->isAccepted()) unusedKeys_.insert(event->key());
+}
+
+void AppWindow::keyReleaseEvent(QKeyEvent* event) {
+    QQuickView::keyReleaseEvent(event);
+    if (event->isAutoRepeat() || !unusedKeys_.remove(event->key())) return;
+
+    Lifecycle& lifecycle = app_.platform.lifecycle;
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back)
+        lifecycle.backKey.raise();
+    else
+        lifecycle.keyReleased.raise(static_cast<Qt::Key>(event->key()));
+}
+
+void AppWindow::moveFocus(bool forward) {
+    QList<QQuickItem*> stops = unblockedItems(*contentItem());
+    stops.removeIf([](QQuickItem* item) { return !item->activeFocusOnTab() || !item->isEnabled(); });
+    if (stops.isEmpty()) return;
+    if (!forward) std::ranges::reverse(stops);
+
+    QQuickItem& next = *stops[(stops.indexOf(activeFocusItem()) + 1) % stops.size()];
+    next.forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    bringIntoView(next);
+}
+
+} // namespace marvolt

@@ -1,0 +1,28 @@
+// The app's window. It also turns what a desktop does into what a phone would say.
+#pragma once
+
+#include <QQuickView>
+#include <QSet>
+
+namespace marvolt {
+
+class App;
+
+class AppWindow final : public QQuickView {
+public:
+    explicit AppWindow(App& app);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void moveFocus(bool forward);
+
+    App& app_;
+    /// Keys that are down, and that no control has used.
+    QSet<int> unusedKeys_;
+};
+
+} // namespace marvolt

@@ -1,0 +1,41 @@
+#include "app/DesktopApp.h"
+
+#include "app/SceneTable.h"
+
+#include <QGuiApplication>
+
+#include <unistd.h>
+
+namespace marvolt {
+
+void DesktopApp::prepareProcess() {
+    QCoreApplication::setApplicationName("marvolt");
+    // The web view is loaded much later, but needs these two now. Its sandbox refuses to run as root.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+bool DesktopApp::hasDisplay() {
+    return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                               [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+DesktopApp::DesktopApp(const Options& options)
+    : reachability_(isLoopback(QUrl(options.settings.apiUrl))),
+      device_(options.dataDir),
+      preferences_(QDir(options.dataDir).filePath("preferences.json")),
+      platform_({timeline_, network_, reachability_, audio_, device_, preferences_}, options.dataDir),
+      app_(platform_, options.settings, Random::freshSeed()),
+      quitting_(platform_.lifecycle.quitRequested.subscribe([] { QCoreApplication::exit(); })) {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    addScenes(app_);
+    app_.scenes.load(SceneNumber::boot);
+    window_.show();
+}
+
+DesktopApp::~DesktopApp() {
+    // While the window is still there to let go of them, and before its hiding could reach them.
+    app_.scenes.clear();
+}
+
+} // namespace marvolt

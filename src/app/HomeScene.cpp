@@ -1,0 +1,9 @@
+#include "app/HomeScene.h"
+
+#include "shell/App.h"
+
+namespace marvolt {
+
+HomeScene::HomeScene(App& app) : Scene(app.clock, "Marvolt/App/HomeScreen") {}
+
+} // namespace marvolt

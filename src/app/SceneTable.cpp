@@ -1,0 +1,22 @@
+#include "app/SceneTable.h"
+
+#include "app/HomeScene.h"
+#include "shell/App.h"
+#include "shell/boot/Splash.h"
+
+namespace marvolt {
+namespace {
+
+template <class Kind>
+void add(App& app, int number, const QString& name) {
+    app.scenes.add(number, name, [&app] { return std::make_unique<Kind>(app); });
+}
+
+} // namespace
+
+void addScenes(App& app) {
+    add<Splash>(app, SceneNumber::boot, "Splash");
+    add<HomeScene>(app, SceneNumber::lobby, "Lobby");
+}
+
+} // namespace marvolt

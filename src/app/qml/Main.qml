@@ -1,0 +1,45 @@
+import QtQuick
+import Marvolt.Engine
+import Marvolt.Platform
+import Marvolt.Shell
+
+// The window's content: the stage, scaled as a whole, with the active scene and the layers over it.
+Item {
+    id: main
+
+    required property App app
+    required property NativeToast toast
+    required property SystemSheet sheet
+    readonly property SceneModel scene: app.scenes.current
+
+    onSceneChanged: sceneView.setSource(scene?.view ?? "", scene ? { scene } : {})
+
+    Binding { target: Theme; property: "stage"; value: stage }
+    Binding {
+        target: Theme
+        property: "pixelScale"
+        // In steps, so that dragging the window's edge does not render every drawing anew at each pixel.
+        value: Math.ceil(stage.scale * main.Screen.devicePixelRatio * 4) / 4
+    }
+
+    Item {
+        id: stage
+
+        anchors.centerIn: parent
+        width: Theme.stageWidth
+        height: Theme.stageHeight
+        scale: Math.min(main.width / width, main.height / height)
+        clip: true
+
+        Backdrop {}
+        Loader { id: sceneView; anchors.fill: parent }
+        ShellLayers { anchors.fill: parent; z: 2; app: main.app }
+        Loader {
+            anchors.fill: parent
+            z: 3
+            active: main.sheet.visible
+            sourceComponent: StandInSheet { sheet: main.sheet }
+        }
+        ToastStack { z: 4; toast: main.toast }
+    }
+}

@@ -1,0 +1,25 @@
+// The backend's one loopback port, for both HTTP and WebSockets.
+#pragma once
+
+#include <QAbstractHttpServer>
+
+namespace marvolt::backend {
+
+class Backend;
+
+class HttpFront final : public QAbstractHttpServer {
+public:
+    /// Gives the port, or 0 when it cannot be had.
+    quint16 open(quint16 port);
+    /// To be called before the event loop runs.
+    void serve(Backend& backend);
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+private:
+    Backend* backend_ = nullptr;
+};
+
+} // namespace marvolt::backend

@@ -1,0 +1,36 @@
+#include "backend/core/Router.h"
+
+#include <QDebug>
+
+namespace marvolt::backend {
+
+Json reply(int status, const QString& message, Json data) {
+    return Json::object({{"status", status}, {"message", message}, {"data", std::move(data)}});
+}
+
+HttpResponse jsonResponse(const Json& json, int status) {
+    return {status, json.compact(), "application/json"};
+}
+
+HttpResponse Router::answer(const HttpRequest& request) const {
+    try {
+        return route(request);
+    } catch (const JsonError&) {
+        return jsonResponse(refusal("The request could not be read."), 400);
+    } catch (const std::exception& error) {
+        qWarning() << "A request failed:" << error.what();
+        return jsonResponse(refusal("The server could not do that. Please try again."), 500);
+    }
+}
+
+HttpResponse Router::route(const HttpRequest& request) const {
+    const QString path = request.url.path();
+    if (const auto call = calls_.find(path); call != calls_.end())
+        return jsonResponse(call->second(request.form()));
+    for (const auto& [prefix, page] : pages_) {
+        if (path.startsWith(prefix)) return page(path.sliced(prefix.size()), request);
+    }
+    return jsonResponse(refusal("Not found."), 404);
+}
+
+} // namespace marvolt::backend

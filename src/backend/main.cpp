@@ -1,0 +1,59 @@
+#include "backend/Backend.h"
+#include "backend/HttpFront.h"
+#include "engine/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QLockFile>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+#include <sys/stat.h>
+
+namespace {
+
+void say(const QString& line) {
+    std::puts(qUtf8Printable(line));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace marvolt;
+    using namespace marvolt::backend;
+
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const CommandLine line(argc, argv, "Marvolt's local servers, with play money and on loopback only.",
+                           {{"port", "The port to listen on; 0 picks a free one.", "PORT", "8750"},
+                            {"data-dir", "The folder that keeps the accounts and the outbox.", "DIR",
+                             dataHome + "/marvolt/backend"}});
+    const auto wantedPort = static_cast<quint16>(line.number("port", 0, 65535));
+
+    umask(S_IRWXG | S_IRWXO);
+    const QDir dataDir(line.text("data-dir"));
+    if (!makeFolder(line.text("data-dir")))
+        line.refuse(QString("The data folder '%1' cannot be written.").arg(dataDir.path()));
+
+    const QCoreApplication application(argc, argv);
+    // A second backend would refund the games that the first is still running.
+    QLockFile lock(dataDir.filePath("backend.lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock()) line.refuse(QString("Another backend is using '%1'.").arg(dataDir.path()));
+
+    HttpFront front;
+    const quint16 port = front.open(wantedPort);
+    if (port == 0) line.refuse(QString("Port %1 cannot be opened.").arg(wantedPort));
+
+    try {
+        RealTimeline timeline;
+        Backend backend({timeline, dataDir, dataDir.filePath("marvolt.sqlite"),
+                         QString("http://127.0.0.1:%1/").arg(port)});
+        const Subscription showOutbox = backend.core.outbox.delivered.subscribe(say);
+        front.serve(backend);
+        say("listening on " + backend.core.baseUrl);
+        return QCoreApplication::exec();
+    } catch (const DatabaseError& error) {
+        line.refuse(QString("The database in '%1' cannot be used: %2").arg(dataDir.path(), error.what()));
+    }
+}

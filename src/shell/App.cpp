@@ -1,0 +1,20 @@
+#include "shell/App.h"
+
+namespace marvolt {
+
+App::App(Platform& platform, Settings settings, quint32 seed, Seconds frameLength)
+    : platform(platform),
+      settings(std::move(settings)),
+      clock(platform.timeline, frameLength),
+      random(seed) {}
+
+App::~App() {
+    // Scenes use services, and a service uses those made before it.
+    scenes.clear();
+    while (!services_.empty()) {
+        const auto last = std::move(services_.back());
+        services_.pop_back();
+    }
+}
+
+} // namespace marvolt

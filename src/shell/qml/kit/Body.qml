@@ -1,0 +1,18 @@
+import QtQuick
+import Marvolt.Engine
+
+// Running text. It is always plain, so that nothing from a server or another player is read as markup.
+Text {
+    // Optional: the model whose text and visibility it shows.
+    property TextModel model: null
+    property int size: Theme.bodySize
+
+    objectName: model?.objectName ?? ""
+    text: model?.text ?? ""
+    visible: model?.visible ?? true
+    textFormat: Text.PlainText
+    wrapMode: Text.Wrap
+    elide: Text.ElideRight
+    color: Theme.text
+    font { family: Theme.bodyFont; pixelSize: size }
+}

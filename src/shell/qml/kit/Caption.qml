@@ -1,0 +1,7 @@
+import QtQuick
+
+// Small, quiet text.
+Body {
+    size: Theme.captionSize
+    color: Theme.muted
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// The line above a field or a group of controls.
+Caption {
+    size: 16
+    font.bold: true
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// One line in the display face: a title, a name, an amount.
+Body {
+    size: Theme.titleSize
+    wrapMode: Text.NoWrap
+    font { family: Theme.displayFont; bold: true }
+}

@@ -1,0 +1,32 @@
+// What differs between installations. The options give the addresses; a JSON file can give everything.
+#pragma once
+
+#include "wire/Json.h"
+
+namespace marvolt {
+
+struct Settings {
+    QString apiUrl = "http://127.0.0.1:8750/api/";
+    /// Empty: on the host of `apiUrl`, like the next one.
+    QString socketUrl;
+    QString roomsUrl;
+    /// What the latency meter fetches. Empty: `apiUrl`.
+    QString latencyProbeUrl;
+
+    /// Adds `sessionData` to the lobby's forms, and lifts the maintenance lock and the playing hours.
+    bool developerMode = false;
+    QString sessionData = QString(96, '0');
+    QString appIdentifier = "com.kardel.marvolt";
+
+    /// Mixed into the tag of every enciphered preference. Changing it makes the stored ones unreadable.
+    QString integrityText = defaultIntegrityText();
+
+    /// Takes the members of a settings file. Gives the complaint about the first bad one, or nothing.
+    std::optional<QString> apply(const Json& file);
+    /// Fills in the addresses that were left empty. Gives the complaint about the first bad one, or nothing.
+    std::optional<QString> completeAddresses();
+
+    static QString defaultIntegrityText();
+};
+
+} // namespace marvolt

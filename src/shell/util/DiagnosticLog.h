@@ -1,0 +1,21 @@
+// The developers' log. It is printed only with QT_LOGGING_RULES=marvolt.debug=true, and only until the boot
+// switches it off.
+#pragma once
+
+#include "engine/Event.h"
+
+#include <QString>
+
+namespace marvolt {
+
+class DiagnosticLog {
+public:
+    void write(const QString& line) const;
+    /// For what a server sent: members that may be secret are masked, and a body that is no JSON is left out.
+    void writeReply(const QString& prefix, const QByteArray& body) const;
+
+    bool enabled = true;
+    Event<QString> written;
+};
+
+} // namespace marvolt

@@ -1,0 +1,33 @@
+#include "wire/WebSocketLink.h"
+
+#include <QWebSocket>
+
+namespace marvolt {
+
+WebSocketLink::WebSocketLink(std::unique_ptr<QWebSocket> socket) : socket_(socket.release()) {
+    socket_->setMaxAllowedIncomingMessageSize(longestMessage);
+    socket_->setMaxAllowedIncomingFrameSize(longestMessage);
+
+    // Queued, so that the events come in order and never inside a call to the socket.
+    const auto forward = [this](auto signal, auto handler) {
+        QObject::connect(socket_, signal, &receiver_, handler, Qt::QueuedConnection);
+    };
+    forward(&QWebSocket::connected, [this] { opened.raise(); });
+    forward(&QWebSocket::textMessageReceived, [this](const QString& message) { received.raise(message); });
+    forward(&QWebSocket::stateChanged, [this](QAbstractSocket::SocketState state) {
+        if (state == QAbstractSocket::UnconnectedState) closed.raise();
+    });
+}
+
+WebSocketLink::~WebSocketLink() {
+    socket_->disconnect(&receiver_);
+    socket_->close();
+    delete socket_;
+}
+
+void WebSocketLink::send(const QString& message) {
+    if (socket_->state() != QAbstractSocket::ConnectedState) return;
+    socket_->sendTextMessage(message);
+}
+
+} // namespace marvolt

@@ -1,0 +1,26 @@
+// A link over a real WebSocket.
+#pragma once
+
+#include "wire/Link.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QWebSocket;
+
+namespace marvolt {
+
+class WebSocketLink final : public Link {
+public:
+    explicit WebSocketLink(std::unique_ptr<QWebSocket> socket);
+    ~WebSocketLink() override;
+
+    void send(const QString& message) override;
+
+private:
+    QWebSocket* socket_;
+    QObject receiver_;
+};
+
+} // namespace marvolt

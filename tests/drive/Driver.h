@@ -1,0 +1,39 @@
+// Works the window by commands from standard input, with real mouse and key events.
+#pragma once
+
+#include "engine/Owner.h"
+
+#include <QQuickWindow>
+#include <QSocketNotifier>
+
+namespace marvolt::drive {
+
+class Driver {
+public:
+    /// Ends the event loop at the end of the input.
+    explicit Driver(QQuickWindow& window);
+
+private:
+    Routine serve();
+    Task<std::optional<QString>> nextLine();
+    Task<QString> perform(QString line);
+
+    Task<QString> tap(QString name);
+    Task<QString> type(QString name, QString text);
+    Task<QString> pick(QString name, QString text);
+    Task<QString> see(QString text);
+    Task<QString> sleep(QString duration);
+    QString read(const QString& name);
+    QString shoot(const QString& file);
+
+    QQuickWindow& window_;
+    // Its own time, so that the harness goes on whatever the app does with its clock.
+    RealTimeline timeline_;
+    Clock clock_{timeline_};
+    QSocketNotifier input_;
+    Event<> inputReady_;
+    QByteArray unread_;
+    Owner owner_{clock_};
+};
+
+} // namespace marvolt::drive

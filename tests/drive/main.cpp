@@ -1,0 +1,25 @@
+#include "app/DesktopApp.h"
+#include "drive/Driver.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+    using namespace marvolt;
+
+    const Options options = Options::parse(argc, argv, R"(The real app, worked from standard input.
+Each line is a command, and is answered by "ok [VALUE]" or "error REASON":
+  tap NAME | type NAME TEXT | pick NAME TEXT | see TEXT | read NAME | list
+  key back | away | return | sleep SECONDS | shot FILE
+Without a display it draws off screen.)");
+
+    if (!DesktopApp::hasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool offscreen = qgetenv("QT_QPA_PLATFORM") == "offscreen";
+    if (offscreen) qputenv("QT_QUICK_BACKEND", "software");
+    DesktopApp::prepareProcess();
+
+    const QGuiApplication application(argc, argv);
+    DesktopApp app(options);
+    if (offscreen) app.window().resize(540, 960);
+    const drive::Driver driver(app.window());
+    return QGuiApplication::exec();
+}

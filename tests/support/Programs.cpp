@@ -1,0 +1,102 @@
+#include "support/Programs.h"
+
+#include "engine/Files.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace marvolt::testing {
+
+QString Program::path(const QString& name) {
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
+
+void Program::start(const QString& program, const QStringList& arguments) {
+    process.start(program, arguments);
+    if (!process.waitForStarted()) qFatal("%s does not start.", qPrintable(program));
+}
+
+QString Program::readLine(int seconds) {
+    while (!process.canReadLine() && process.waitForReadyRead(seconds * 1000)) {
+    }
+    return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+void Program::finish() {
+    process.terminate();
+    if (process.waitForFinished(5000)) return;
+    process.kill();
+    process.waitForFinished();
+}
+
+void BackendProgram::start() {
+    program_.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program_.start(Program::path("marvolt-backend"),
+                   {"--port", QString::number(port), "--data-dir", folder.path()});
+    port = QUrl(program_.readLine().section(' ', -1)).port();
+}
+
+QStringList BackendProgram::outbox() const {
+    return QString(readFile(folder.filePath("outbox.txt")).value_or("")).split('\n', Qt::SkipEmptyParts);
+}
+
+DrivenApp::DrivenApp(QString apiUrl, Display display, const QByteArray& settings)
+    : apiUrl_(std::move(apiUrl)), display_(display) {
+    replaceFile(folder.filePath("settings.json"), settings);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    // Drivers and font libraries keep memory until the process ends.
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    if (display_ == Display::Xvfb) {
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1100x24", "-nolisten", "tcp"});
+        environment.insert("DISPLAY", ':' + server_.readLine());
+    }
+    program_.process.setProcessEnvironment(environment);
+    restart();
+}
+
+void DrivenApp::restart() {
+    program_.process.kill();
+    program_.process.waitForFinished();
+    program_.start(Program::path("marvolt-drive"), {"--api-url", apiUrl_, "--data-dir", folder.path(),
+                                                    "--config", folder.filePath("settings.json")});
+}
+
+QString DrivenApp::ask(const QString& command) {
+    program_.process.write(command.toUtf8() + '\n');
+    const QString answer = program_.readLine();
+    return answer.isEmpty() ? "error no answer: " + program_.process.readAllStandardError() : answer;
+}
+
+QString DrivenApp::run(const QStringList& commands) {
+    for (const QString& command : commands) {
+        const QString answer = ask(command);
+        if (!answer.startsWith("ok")) return command + ": " + answer + " (" + ask("list") + ')';
+    }
+    return "ok";
+}
+
+bool DrivenApp::shows(const QString& name, int seconds) {
+    const QDeadlineTimer deadline(std::chrono::seconds{seconds});
+    while (!names().contains(name)) {
+        if (deadline.hasExpired() || ask("sleep 0.1") != "ok") return false;
+    }
+    return true;
+}
+
+QStringList DrivenApp::quit() {
+    QProcess& process = program_.process;
+    process.closeWriteChannel();
+    process.waitForFinished();
+
+    const QString errors = process.readAllStandardError();
+    if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return {"The app did not exit cleanly: " + errors};
+    return errors.split('\n').filter(QRegularExpression("qrc:|QML |QQml|A routine ended"));
+}
+
+} // namespace marvolt::testing

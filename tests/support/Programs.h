@@ -1,0 +1,76 @@
+// The built programs as child processes, for tests in the real window.
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace marvolt::testing {
+
+/// A child process that ends with this object.
+class Program {
+public:
+    Program() = default;
+    ~Program() { finish(); }
+
+    /// The path of one of the project's programs.
+    static QString path(const QString& name);
+
+    void start(const QString& program, const QStringList& arguments);
+    /// The next line of its output; empty when none comes in time.
+    QString readLine(int seconds = 120);
+    void finish();
+
+    QProcess process;
+};
+
+class BackendProgram {
+public:
+    BackendProgram() { start(); }
+
+    /// Starts it again after `stop`, on the same port and data.
+    void start();
+    void stop() { program_.finish(); }
+
+    QString apiUrl() const { return QString("http://127.0.0.1:%1/api/").arg(port); }
+    QStringList outbox() const;
+
+    const QTemporaryDir folder;
+    int port = 0;
+
+private:
+    Program program_;
+};
+
+class DrivenApp {
+public:
+    /// Video and web pages need an X server; everything else is drawn off screen.
+    enum class Display { Offscreen, Xvfb };
+
+    explicit DrivenApp(QString apiUrl, Display display = Display::Offscreen,
+                       const QByteArray& settings = "{}");
+
+    /// Gives the harness's answer.
+    QString ask(const QString& command);
+    /// Runs the commands, and gives "ok", or the first that failed with its answer.
+    QString run(const QStringList& commands);
+    /// The answer to `read`, without its "ok".
+    QString read(const QString& name) { return ask("read " + name).section(' ', 1); }
+    QStringList names() { return ask("list").split(' ').sliced(1); }
+    /// Waits until the name is on screen.
+    bool shows(const QString& name, int seconds = 30);
+
+    /// Ends the app, and gives what is wrong with how it ran: QML warnings, or a bad exit.
+    QStringList quit();
+    /// Kills the app, if it still runs, and starts it again on the same data folder.
+    void restart();
+
+    const QTemporaryDir folder;
+
+private:
+    const QString apiUrl_;
+    const Display display_;
+    Program server_;
+    Program program_;
+};
+
+} // namespace marvolt::testing

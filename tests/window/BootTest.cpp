@@ -1,0 +1,34 @@
+#include "Testing.h"
+#include "engine/Files.h"
+#include "platform/Pictures.h"
+#include "support/Programs.h"
+
+namespace marvolt::testing {
+namespace {
+
+using ::testing::IsEmpty;
+
+void offerPromo(const BackendProgram& backend, const QString& name, const QByteArray& content) {
+    replaceFile(backend.folder.filePath("media/" + name), content);
+    const Json promo = Json::object({{"status", true}, {"link", "/media/" + name}});
+    replaceFile(backend.folder.filePath("app_version.json"),
+                Json::object({{"splashScreen", promo}}).compact());
+}
+
+TEST(Boot, ShowsThePromoPictureAndGoesOnToTheLobby) {
+    const BackendProgram backend;
+    QImage picture(90, 160, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    offerPromo(backend, "promo.png", encodePng(picture));
+
+    DrivenApp app(backend.apiUrl());
+    ASSERT_TRUE(app.shows("celebrityImage"));
+    const QString shot = app.folder.filePath("shot.png");
+    ASSERT_EQ(app.ask("shot " + shot), "ok");
+    EXPECT_EQ(QImage(shot).pixelColor(270, 480), QColor(Qt::green));
+    EXPECT_TRUE(app.shows("home"));
+    EXPECT_THAT(app.quit(), IsEmpty());
+}
+
+} // namespace
+} // namespace marvolt::testing
