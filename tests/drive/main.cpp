@@ -3,6 +3,11 @@
 
 #include <QGuiApplication>
 
+// Graphics drivers, font libraries and Qt's own screenshots keep memory until the process ends.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+    return "detect_leaks=0";
+}
+
 int main(int argc, char** argv) {
     using namespace marvolt;
 

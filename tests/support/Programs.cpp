@@ -48,8 +48,6 @@ DrivenApp::DrivenApp(QString apiUrl, Display display, const QByteArray& settings
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
-    // Drivers and font libraries keep memory until the process ends.
-    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     if (display_ == Display::Xvfb) {
         server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1100x24", "-nolisten", "tcp"});
         environment.insert("DISPLAY", ':' + server_.readLine());

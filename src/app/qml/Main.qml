@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.App
 import Marvolt.Engine
 import Marvolt.Platform
 import Marvolt.Shell

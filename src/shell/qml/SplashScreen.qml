@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // The boot scene: the emblem and the progress bar, and over them the promo.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // A drawing, rendered for the size at which it is shown. Give it a width and a height.
 Image {

@@ -1,5 +1,6 @@
 import QtQuick
 import Marvolt.Engine
+import Marvolt.Shell
 
 // A player's picture in a ring.
 Rectangle {

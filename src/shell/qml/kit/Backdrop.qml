@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // The patterned ground of a full screen. The window draws one under every scene.
 Art {

@@ -1,5 +1,6 @@
 import QtQuick
 import Marvolt.Engine
+import Marvolt.Shell
 
 // Running text. It is always plain, so that nothing from a server or another player is read as markup.
 Text {

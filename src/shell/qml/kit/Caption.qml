@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // Small, quiet text.
 Body {

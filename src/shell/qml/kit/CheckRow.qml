@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Marvolt.Shell
 
 // A check box with its sentence.
 ToggleBase {

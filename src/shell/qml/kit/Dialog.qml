@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Marvolt.Shell
 
 // A card in the middle of the screen: a glyph, a title, a message, then its children in a column.
 Modal {

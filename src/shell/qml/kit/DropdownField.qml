@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Marvolt.Engine
+import Marvolt.Shell
 
 // A labelled drop-down. Its entries are named "field:entry".
 ColumnLayout {

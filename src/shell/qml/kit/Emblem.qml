@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // The wordmark over the hero picture: the upper part of the splash and title screens.
 Item {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Marvolt.Engine
+import Marvolt.Shell
 
 // A labelled text field, kept in step with its model. Enter raises `accepted`.
 ColumnLayout {

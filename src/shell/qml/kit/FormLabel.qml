@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // The line above a field or a group of controls.
 Caption {

@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // One line in the display face: a title, a name, an amount.
 Body {

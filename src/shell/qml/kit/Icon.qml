@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // A glyph of the icon font, by its ligature: "close", "settings", "arrow_back".
 Text {

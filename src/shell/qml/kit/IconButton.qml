@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // A square button with a glyph. Its `text` is not drawn, but names it.
 Tappable {

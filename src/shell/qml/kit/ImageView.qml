@@ -1,5 +1,6 @@
 import QtQuick
 import Marvolt.Engine
+import Marvolt.Shell
 
 // What an image model holds: its drawing or its loaded picture.
 Item {

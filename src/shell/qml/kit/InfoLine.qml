@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Marvolt.Engine
+import Marvolt.Shell
 
 // The message line of a form. It takes no room while it is empty.
 RowLayout {

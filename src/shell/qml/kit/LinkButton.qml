@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // A button that is only its words.
 Tappable {

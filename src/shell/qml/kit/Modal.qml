@@ -1,5 +1,6 @@
 import QtQuick
 import Marvolt.Engine
+import Marvolt.Shell
 
 // What sheets and dialogs share: the scrim, which blocks what lies under it, and the fade.
 Item {

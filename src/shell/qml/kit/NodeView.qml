@@ -1,5 +1,6 @@
 import QtQuick
 import Marvolt.Engine
+import Marvolt.Shell
 
 // Follows a node. The node's position is the middle of this item, in the coordinates of its parent.
 Item {

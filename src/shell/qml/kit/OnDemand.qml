@@ -1,5 +1,6 @@
 import QtQuick
 import Marvolt.Engine
+import Marvolt.Shell
 
 // Builds its one child the first time that the panel is shown, so that a scene with many panels opens quickly.
 Loader {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Marvolt.Engine
+import Marvolt.Shell
 
 // A full screen with a title bar. Its children fill the room below the bar.
 //

@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // A raised face on a lip: the body of buttons, cards and panels. Children lie on the face.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 Well {
     id: bar

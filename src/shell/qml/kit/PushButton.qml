@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Marvolt.Shell
 
 // A raised button with a label, and perhaps a glyph before it.
 Tappable {

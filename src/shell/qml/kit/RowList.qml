@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // A list that recycles its rows, and says so when it has none. Rows are `rowWidth` wide.
 ListView {

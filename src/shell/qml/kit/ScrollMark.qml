@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // Shows how far a list has been scrolled.
 Rectangle {

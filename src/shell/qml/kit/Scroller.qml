@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Marvolt.Shell
 
 // A column that scrolls when it is taller than its room.
 Flickable {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Marvolt.Shell
 
 // A panel that rises from the bottom, as tall as its content. Children are laid out in a column.
 Modal {

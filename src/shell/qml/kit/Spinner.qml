@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // Four dots that hop in turn, for as long as they are visible.
 Row {

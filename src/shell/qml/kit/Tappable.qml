@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Marvolt.Engine
+import Marvolt.Shell
 
 // The base of everything that can be tapped. Its `objectName` is the operation that it calls, with the argument
 // after a colon; its `text` is also its accessible name.

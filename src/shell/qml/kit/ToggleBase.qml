@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Marvolt.Engine
+import Marvolt.Shell
 
 // What switches and check boxes share. A tap flips the model, then raises `switched`.
 Tappable {

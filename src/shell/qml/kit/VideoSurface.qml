@@ -1,6 +1,7 @@
 import QtQuick
 import QtMultimedia
 import Marvolt.Platform
+import Marvolt.Shell
 
 // The part of `VideoView` that needs the media libraries.
 VideoOutput {

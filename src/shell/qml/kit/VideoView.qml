@@ -1,5 +1,6 @@
 import QtQuick
 import Marvolt.Platform
+import Marvolt.Shell
 
 // Plays a video model. The media libraries are loaded when it is first shown, not before.
 Loader {

@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // A sunken box: the ground of fields, counters and amounts.
 Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Marvolt.Engine
+import Marvolt.Shell
 
 // The look of the loading overlay and of the scene's spinner.
 Modal {

@@ -1,4 +1,5 @@
 import QtQuick
+import Marvolt.Shell
 
 // Everything that the shell may put over a scene, from the bottom to the top.
 Item {

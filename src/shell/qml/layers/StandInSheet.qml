@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Marvolt.Platform
+import Marvolt.Shell
 
 // The desktop's stand-in for a screen of the phone or of an outside service. Its buttons are "choose:Choice".
 Sheet {

@@ -1,5 +1,6 @@
 import QtQuick
 import Marvolt.Platform
+import Marvolt.Shell
 
 // The newest few notices, near the bottom of the screen. They take no taps.
 Column {
