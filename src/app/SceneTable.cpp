@@ -3,6 +3,9 @@
 #include "app/HomeScene.h"
 #include "shell/App.h"
 #include "shell/boot/Splash.h"
+#include "snakes/entry/SnakesLobbyScene.h"
+#include "snakes/match/MatchScene.h"
+#include "snakes/pairing/RematchUI.h"
 
 namespace marvolt {
 namespace {
@@ -17,6 +20,9 @@ void add(App& app, int number, const QString& name) {
 void addScenes(App& app) {
     add<Splash>(app, SceneNumber::boot, "Splash");
     add<HomeScene>(app, SceneNumber::lobby, "Lobby");
+    add<snakes::SnakesLobbyScene>(app, 5, SceneName::snakesLobby);
+    add<snakes::MatchScene>(app, 6, SceneName::snakesMatch);
+    add<snakes::RestartScene>(app, 7, SceneName::snakesRestart);
 }
 
 } // namespace marvolt

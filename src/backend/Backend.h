@@ -2,7 +2,9 @@
 #pragma once
 
 #include "backend/core/Core.h"
+#include "backend/rest/GameRecords.h"
 #include "backend/rest/RemoteConfiguration.h"
+#include "backend/rooms/RoomRelay.h"
 
 namespace marvolt::backend {
 
@@ -16,6 +18,8 @@ public:
 
     Core core;
     RemoteConfiguration configuration{core};
+    GameRecords gameRecords{core};
+    RoomRelay rooms{core.clock};
 };
 
 } // namespace marvolt::backend

@@ -1,5 +1,6 @@
 #include "engine/CommandLine.h"
 #include "sim/Simulation.h"
+#include "sim/Snakes.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -10,7 +11,9 @@ int main(int argc, char** argv) {
     using namespace marvolt;
     using namespace marvolt::sim;
 
-    const QMap<QString, Simulation> modes{};
+    const QMap<QString, Simulation> modes{
+        {"snakes", playSnakes},
+    };
     const QString modeNames = modes.keys().join(", ");
     const CommandLine line(
         argc, argv, "Plays whole games between real controllers and the real backend, in virtual time.",
