@@ -2,6 +2,7 @@
 #pragma once
 
 #include "backend/core/Core.h"
+#include "backend/ludo/GameServer.h"
 #include "backend/rest/GameRecords.h"
 #include "backend/rest/RemoteConfiguration.h"
 #include "backend/rooms/RoomRelay.h"
@@ -17,6 +18,7 @@ public:
     void accept(const QString& path, std::unique_ptr<Link> link);
 
     Core core;
+    GameServer ludo{core};
     RemoteConfiguration configuration{core};
     GameRecords gameRecords{core};
     RoomRelay rooms{core.clock};
