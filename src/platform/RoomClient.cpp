@@ -22,9 +22,8 @@ void RoomClient::connect() {
     link_ = network_.dial(url_);
 
     Owner& connection = connection_.emplace(clock_);
-    connection.listen(link_->opened, [this] {
-        send(Op::Hello, {{"userId", me_.userId}, {"sent", clock_.now()}});
-    });
+    connection.listen(link_->opened,
+                      [this] { send(Op::Hello, {{"userId", me_.userId}, {"sent", clock_.now()}}); });
     connection.listen(link_->received, [this](const QString& text) { receive(text); });
     connection.listen(link_->closed, [this] { lose(); });
     connection.start(keepAlive());
@@ -136,8 +135,9 @@ int RoomClient::spawn(const QString& templateName, const Json& data) {
 }
 
 void RoomClient::call(int object, const QString& name, Target target, const Json& argument) {
-    tellRoom(Op::Call,
-             {{"object", object}, {"name", name}, {"argument", argument}, {"echo", target == Target::AllInOrder}});
+    tellRoom(
+        Op::Call,
+        {{"object", object}, {"name", name}, {"argument", argument}, {"echo", target == Target::AllInOrder}});
     if (target == Target::All) called.raise({object, name, argument, object / objectsPerActor == me_.actor});
 }
 
@@ -203,14 +203,16 @@ void RoomClient::handleNews(const RoomFrame& frame) {
     case Op::Entered: return playerEntered.raise(sender);
     case Op::Departed: return playerLeft.raise(sender);
     case Op::RoomProperties: return roomPropertiesChanged.raise(body["change"]);
-    case Op::PlayerProperties: return playerPropertiesChanged.raise(RoomMember(*room_.member(actor)), body["change"]);
+    case Op::PlayerProperties:
+        return playerPropertiesChanged.raise(RoomMember(*room_.member(actor)), body["change"]);
     case Op::Scene:
         if (synchroniseScenes) requestScene(body["name"].string());
         return;
     case Op::Spawn: return spawned.raise({body["object"].integer(), body["template"].string(), body["data"]});
     case Op::Call: {
         const int object = body["object"].integer();
-        return called.raise({object, body["name"].string(), body["argument"], object / objectsPerActor == actor});
+        return called.raise(
+            {object, body["name"].string(), body["argument"], object / objectsPerActor == actor});
     }
     case Op::Stream: return streamed.raise(body["object"].integer(), body["values"]);
     default: return;

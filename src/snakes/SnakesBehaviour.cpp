@@ -6,7 +6,7 @@ namespace marvolt::snakes {
 
 Routine SnakesBehaviour::watchPresence() {
     co_await seconds(5);
-    while (rooms_.inRoom()) co_await seconds(2);
+    while (!roomIsLost()) co_await seconds(2);
     goHome();
 }
 

@@ -19,10 +19,14 @@ protected:
     /// Every way out of the game leads through the boot scene.
     void goHome() { app_.scenes.loadAsync(SceneNumber::boot); }
 
+    /// Out of the room, and not by a request whose own next step is still to come, as a rematch's is.
+    bool roomIsLost() const { return !rooms_.inRoom() && rooms_.state() != RoomService::State::Leaving; }
     /// The presence check: goes home once the room is lost.
     Routine watchPresence();
     /// Tells the other member who plays here, upon which that member creates the match record.
-    void introduceMyself() { rooms_.setRoomProperties({{RoomKey::opponentId, app_.defaults.MYUSERID.get()}}); }
+    void introduceMyself() {
+        rooms_.setRoomProperties({{RoomKey::opponentId, app_.defaults.MYUSERID.get()}});
+    }
     /// The widget keeps what it shows when the download fails.
     Routine LoadAvatar(QString url, Image& picture);
     void showMyPicture(Image& picture);

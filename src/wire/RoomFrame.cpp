@@ -4,12 +4,10 @@ namespace marvolt {
 namespace {
 
 /// In the order of `RoomFrame::Op`.
-constexpr std::array opNames{"hello",   "welcome",  "ping",           "pong",
-                             "create",  "join",     "rejoin",         "joinRandom",
-                             "joined",  "refused",  "leave",          "left",
-                             "entered", "departed", "roomProperties", "playerProperties",
-                             "access",  "master",   "scene",          "spawn",
-                             "call",    "stream"};
+constexpr std::array opNames{
+    "hello",  "welcome", "ping",  "pong",  "create",  "join",     "rejoin",         "joinRandom",
+    "joined", "refused", "leave", "left",  "entered", "departed", "roomProperties", "playerProperties",
+    "access", "master",  "scene", "spawn", "call",    "stream"};
 static_assert(opNames.size() == static_cast<std::size_t>(RoomFrame::Op::Stream) + 1);
 
 constexpr std::size_t mostProperties = 256;
@@ -78,12 +76,8 @@ void RoomState::apply(const RoomFrame& frame) {
     if ((frame.op == Entered) != (sender == members.end())) throw JsonError("no such member");
 
     switch (frame.op) {
-    case Entered:
-        members.push_back(RoomMember::read(body));
-        break;
-    case Departed:
-        members.erase(sender);
-        break;
+    case Entered: members.push_back(RoomMember::read(body)); break;
+    case Departed: members.erase(sender); break;
     case RoomProperties: return mergeProperties(properties, body["change"]);
     case PlayerProperties: return mergeProperties(sender->properties, body["change"]);
     case Access:
@@ -110,9 +104,9 @@ Json RoomState::toJson() const {
 }
 
 RoomState RoomState::read(const Json& json) {
-    return {json["name"].string(),     readProperties(json["properties"]),
-            json["open"].boolean(),    json["visible"].boolean(),
-            json["master"].integer(),  readList(json["members"], RoomMember::read)};
+    return {json["name"].string(),    readProperties(json["properties"]),
+            json["open"].boolean(),   json["visible"].boolean(),
+            json["master"].integer(), readList(json["members"], RoomMember::read)};
 }
 
 } // namespace marvolt

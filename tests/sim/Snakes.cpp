@@ -9,7 +9,7 @@ using snakes::MatchScene;
 using testing::SnakesPlayer;
 
 constexpr Seconds frameLength = 0.1;
-constexpr Seconds longestTurn = 60;
+constexpr Seconds longestTurn = 180;
 constexpr int fee = 50;
 
 /// What goes wrong for one player. The chances are those of each turn.
@@ -98,7 +98,10 @@ public:
         world.advance(random.chance(0.5) ? 0 : random.between(0, 5));
         two.search(fee);
         playMatch();
-        if (random.chance(0.2) && showsResults(one) && showsResults(two)) rematch();
+        const auto isStillThere = [](SnakesPlayer* player) {
+            return showsResults(*player) && player->network.online && player->rooms().otherMember();
+        };
+        if (random.chance(0.2) && std::ranges::all_of(players_, isStillThere)) rematch();
         goHome();
     }
 
@@ -106,11 +109,12 @@ public:
 
 private:
     static bool showsResults(SnakesPlayer& player) {
-        return player.match() && player.match()->results.gameEnded() && player.rooms().inRoom();
+        return player.match() && player.match()->results.gameEnded();
     }
 
     void playMatch() {
-        require(world.advanceUntil([&] { return one.isPlaying() && two.isPlaying(); }), "the match did not start");
+        const auto hasStarted = [this] { return one.isPlaying() && two.isPlaying(); };
+        require(world.advanceUntil(hasStarted), "the match did not start");
         const auto before = std::pair(one.money(), two.money());
         const auto reported = std::pair(one.reports().size(), two.reports().size());
 
@@ -119,8 +123,9 @@ private:
         while (!std::ranges::all_of(players_, [](auto* p) { return p->isHome() || showsResults(*p); })) {
             world.advance(0.25);
             compareIfSettled();
-            if (const int now = progress(); now != std::exchange(turns, now)) progressAt = world.timeline.now();
-            require(world.timeline.now() - progressAt < 3 * longestTurn, "the match hangs");
+            if (const int now = progress(); now != std::exchange(turns, now))
+                progressAt = world.timeline.now();
+            require(world.timeline.now() - progressAt < longestTurn, "the match hangs");
         }
 
         const QString first = one.reports().sliced(reported.first);
@@ -163,17 +168,22 @@ private:
                            .arg(match.ui.firstCard.livesLeft())
                            .arg(match.ui.secondCard.livesLeft());
         for (const auto& pawn : match.state.pawns) {
-            text += QString(", pawn %1/%2 at %3,%4").arg(pawn.cIndex).arg(pawn.posIndex).arg(pawn.body.x()).arg(pawn.body.y());
+            text += QString(", pawn %1/%2 at %3,%4")
+                        .arg(pawn.cIndex)
+                        .arg(pawn.posIndex)
+                        .arg(pawn.body.x())
+                        .arg(pawn.body.y());
         }
         return text;
     }
 
     void rematch() {
         for (SnakesPlayer* player : players_) {
-            if (player->match()) player->match()->results.OnClickBtnRematch();
             world.advance(world.random.pick(std::array{0.0, 0.1, 4.0}));
+            if (player->match()) player->match()->results.OnClickBtnRematch();
         }
-        require(world.advanceUntil([&] { return !one.match() && !two.match(); }), "the rematch did not begin");
+        require(world.advanceUntil([&] { return !one.match() && !two.match(); }),
+                "the rematch did not begin");
         playMatch();
     }
 
@@ -185,7 +195,8 @@ private:
         require(one.isHome() && two.isHome(), "a player did not get home");
         require(world.backend().rooms.roomCount() == 0, "a room was left behind");
         require(world.core().stakes.held() == 0, "a fee was neither paid out nor refunded");
-        require(one.money() + two.money() == 2 * backend::Accounts::welcomeBonus, "money appeared or vanished");
+        require(one.money() + two.money() == 2 * backend::Accounts::welcomeBonus,
+                "money appeared or vanished");
     }
 
     const Trial trial_;

@@ -57,7 +57,8 @@ Json GameRecords::createRecord(const Account& player, const Form& form) {
 
 Json GameRecords::keepRunning(const Account& player, const Form& form) {
     // A settled match counts as well: its players go on calling while they look at the result.
-    return attend(form.value("roomCode"), player.id) ? success("The match goes on.") : reply(matchOver, calledOff);
+    return attend(form.value("roomCode"), player.id) ? success("The match goes on.")
+                                                     : reply(matchOver, calledOff);
 }
 
 Json GameRecords::endGame(const Account& player, const Form& form) {

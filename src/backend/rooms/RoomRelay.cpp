@@ -55,7 +55,8 @@ void RoomRelay::drop(int id) {
 void RoomRelay::receive(Client& client, const RoomFrame& frame) {
     const Json& body = frame.body;
     const auto tellTime = [&](Op op) {
-        client.send({op, Json::object({{"userId", client.userId}, {"sent", body["sent"]}, {"time", time()}})});
+        client.send(
+            {op, Json::object({{"userId", client.userId}, {"sent", body["sent"]}, {"time", time()}})});
     };
 
     if (client.userId.isEmpty()) {
@@ -74,9 +75,9 @@ void RoomRelay::receive(Client& client, const RoomFrame& frame) {
     if (frame.op == Op::Create) create(client, body);
     if (frame.op == Op::Join || frame.op == Op::Rejoin) join(client, body, frame.op == Op::Rejoin);
     if (frame.op == Op::JoinRandom) {
-        client.restart(client.search, joinRandom(client, RoomMember::read(body["player"]),
-                                                 Json::object(body["expected"].members()),
-                                                 body["maxPlayers"].integer()));
+        client.restart(client.search,
+                       joinRandom(client, RoomMember::read(body["player"]),
+                                  Json::object(body["expected"].members()), body["maxPlayers"].integer()));
     }
 }
 
@@ -101,8 +102,8 @@ void RoomRelay::join(Client& client, const Json& request, bool asInactiveMember)
 }
 
 Routine RoomRelay::joinRandom(Client& client, RoomMember player, Json expected, int maxPlayers) {
-    // Whoever has just searched in vain is about to create a room. Waiting for it keeps two players who search
-    // in the same instant from sitting alone in a room each.
+    // Whoever has just searched in vain is about to create a room. Waiting for it keeps two players who
+    // search in the same instant from sitting alone in a room each.
     const auto isAboutToCreate = [&](const auto& other) {
         return other.second.wanted == expected && other.second.expectedUntil > clock_.now();
     };
@@ -160,7 +161,8 @@ void RoomRelay::passOn(Client& sender, RoomFrame frame) {
         return;
     case Op::Scene:
     case Op::Spawn:
-        if (!(frame.op == Op::Scene ? isMaster : ownsObject()) || room.history.size() >= longestHistory) return;
+        if (!(frame.op == Op::Scene ? isMaster : ownsObject()) || room.history.size() >= longestHistory)
+            return;
         room.history.push_back(frame);
         return broadcast(room, frame, &sender);
     case Op::Stream:

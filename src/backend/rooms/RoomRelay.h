@@ -45,7 +45,9 @@ private:
     struct Client : Owner {
         using Owner::Owner;
         void send(const RoomFrame& frame) const { link->send(frame.encode()); }
-        void refuse(const QString& message) const { send({Op::Refused, Json::object({{"message", message}})}); }
+        void refuse(const QString& message) const {
+            send({Op::Refused, Json::object({{"message", message}})});
+        }
 
         std::unique_ptr<Link> link;
         Subscription silence;

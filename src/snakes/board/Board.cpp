@@ -3,8 +3,8 @@
 namespace marvolt::snakes {
 namespace {
 
-/// Between two labels. A ladder leads up and a snake down; each has a drawing named after its ends, whose view
-/// box is `area`.
+/// Between two labels. A ladder leads up and a snake down; each has a drawing named after its ends, whose
+/// view box is `area`.
 struct Shortcut {
     int from;
     int to;

@@ -29,7 +29,8 @@ public:
     explicit Board(Clock& clock);
 
     BoardCell& GetBoardCell(int index) { return waypoints.at(index); }
-    /// From cell `position`, `number` cells on, and then up a ladder or down a snake. It must end on the board.
+    /// From cell `position`, `number` cells on, and then up a ladder or down a snake. It must end on the
+    /// board.
     Path GetPath(int position, int number);
     /// From the cell back to cell 0.
     std::vector<QPointF> GetZeroPath(int cIndex) const;

@@ -57,7 +57,8 @@ void PlayerController::callOther(const QString& name, const Json& argument) {
 void PlayerController::onCall(const RoomService::Call& call) {
     const QString& name = call.name;
     if (name == "WinGame" || name == "LostGame")
-        return gestureAnimationController.Change_Gesture(name == "WinGame" ? Face::Happy : Face::Sad, faceTime);
+        return gestureAnimationController.Change_Gesture(name == "WinGame" ? Face::Happy : Face::Sad,
+                                                         faceTime);
 
     if (name == "ChangeFace" || name == "ChangeFaceByLadder" || name == "ChangeFaceBySnake") {
         const auto face = integerWithin(call.argument, 0, static_cast<int>(Face::Sad));
@@ -84,8 +85,8 @@ void PlayerController::onCall(const RoomService::Call& call) {
     }
 }
 
-// Beside its cell and slot the stream carries the point that the pawn is heading for and the time that it takes
-// to get there, so one message covers a whole step.
+// Beside its cell and slot the stream carries the point that the pawn is heading for and the time that it
+// takes to get there, so one message covers a whole step.
 void PlayerController::glide(QPointF to, Seconds duration) {
     destination_ = to;
     tweenPosition(*this, body, to, duration, duration > 0.2 ? Ease::InOutQuad : Ease::Linear);
@@ -96,7 +97,8 @@ void PlayerController::glide(QPointF to, Seconds duration) {
 void PlayerController::onStream(const Json& values) {
     const auto state = tryRead(values, [](const Json& json) {
         constexpr double farthest = 600;
-        return std::tuple(json.at(0).integer(-1, Board::home), json.at(1).integer(-1, BoardCell::slotCount - 1),
+        return std::tuple(json.at(0).integer(-1, Board::home),
+                          json.at(1).integer(-1, BoardCell::slotCount - 1),
                           QPointF(numberWithin(json.at(2), farthest), numberWithin(json.at(3), farthest)),
                           numberWithin(json.at(4), 1));
     });

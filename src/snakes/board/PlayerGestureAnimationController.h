@@ -16,7 +16,8 @@ public:
     void Change_Gesture(SnakeLadderGestureType type, Seconds time) {
         stopAllRoutines();
         show(type);
-        if (type != SnakeLadderGestureType::Natural) after(time, [this] { show(SnakeLadderGestureType::Natural); });
+        if (type != SnakeLadderGestureType::Natural)
+            after(time, [this] { show(SnakeLadderGestureType::Natural); });
     }
 
 private:

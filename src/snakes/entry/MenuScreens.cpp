@@ -37,8 +37,8 @@ void MainUI::OnClickBtnLudo() {
 }
 
 Routine MainUI::RequestGame() {
-    const auto reply =
-        co_await WebRepository::orNothing(WebRepository::RequestGame(app_, app_.defaults.AUTH_KEY.get(), "10"));
+    const auto reply = co_await WebRepository::orNothing(
+        WebRepository::RequestGame(app_, app_.defaults.AUTH_KEY.get(), "10"));
     if (!reply) co_return;
     if (!reply->IsSuccess()) co_return app_.dialog.Show(reply->message);
     record_.gameType = SnL::GameType::SnD;

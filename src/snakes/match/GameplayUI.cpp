@@ -87,7 +87,8 @@ void GameplayUI::EventRollDice() {
 
 void GameplayUI::EventOnTimeChanged(Seconds left) {
     const bool isLate = left < 9 && left > 0.5;
-    if (isLate != std::exchange(ticking_, isLate)) isLate ? app_.sound.TimerSoundOn() : app_.sound.TimerSoundoff();
+    if (isLate != std::exchange(ticking_, isLate))
+        isLate ? app_.sound.TimerSoundOn() : app_.sound.TimerSoundoff();
     timerImage.setFillAmount(std::clamp(left / SnL::TurnTimer::Countdown, 0.0, 1.0));
 }
 

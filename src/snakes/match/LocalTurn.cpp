@@ -5,7 +5,7 @@
 namespace marvolt::snakes {
 
 LocalTurn::LocalTurn(MatchScene& match) : SnakesBehaviour(match.app), match_(match) {
-    listen(match.state.EventOnNoTurnChanged, [this] { reset(true); });
+    listen(match.state.EventOnNoTurnChanged, [this] { OnNoTurnChaged(); });
     listen(match.state.EventOnPlayerClicked, [this](auto* pawn) { MovePlayer(*pawn); });
 }
 

@@ -30,6 +30,7 @@ public:
 private:
     Routine ThrowMyDice();
     Routine AfterDiceThrow();
+    void OnNoTurnChaged() { reset(true); }
     void MovePlayer(SnakLadder::PlayerController& pawn);
 
     MatchScene& match_;

@@ -1,5 +1,5 @@
-// The scene of a match. No server takes part in the play: the client in turn writes each step into the room, and
-// both clients act on what comes back.
+// The scene of a match. No server takes part in the play: the client in turn writes each step into the room,
+// and both clients act on what comes back.
 #pragma once
 
 #include "snakes/match/GameLoader.h"

@@ -27,7 +27,8 @@ public:
 
     void LivesUpdated(int count) {
         setLivesLeft(count);
-        for (int i = 0; i < fullLives; ++i) lives[i].setSprite(art(i < count ? "shell/heart-full" : "shell/heart-empty"));
+        for (int i = 0; i < fullLives; ++i)
+            lives[i].setSprite(art(i < count ? "shell/heart-full" : "shell/heart-empty"));
     }
 
     void activateTrunAnimation() {

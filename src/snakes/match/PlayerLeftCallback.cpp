@@ -70,7 +70,7 @@ Routine PlayerLeftCallback::checkFocus() {
     match_.sync.refreshLives();
     app_.hud.HudHide();
     co_await seconds(4);
-    if (!rooms_.inRoom()) goHome();
+    if (roomIsLost()) goHome();
 }
 
 } // namespace marvolt::snakes

@@ -1,7 +1,7 @@
 // The state of a match on one client: the sides, the turn, the lives, the pawns and the outcome.
 //
-// The turn and the outcome change only when the room says so. Both clients hear the room in the same order, and
-// so they agree even when both write at once.
+// The turn and the outcome change only when the room says so. Both clients hear the room in the same order,
+// and so they agree even when both write at once.
 #pragma once
 
 #include "snakes/board/PlayerController.h"
@@ -15,7 +15,7 @@ class PlayerManager : public SnakesBehaviour {
     MARVOLT_MODEL(SnakesMatchState)
     Q_PROPERTY(QList<QObject*> pawns READ pawnModels CONSTANT)
     Q_PROPERTY(int mySeat READ mySeat CONSTANT)
-    /// Shown for as long as the sparks over the last cell fly.
+    /// Shown for as long as the confetti over the last cell flies.
     MARVOLT_WIDGET(marvolt::Panel, homeParticle)
 
 public:
@@ -132,6 +132,7 @@ private:
     void timeOutMyself();
     void timeOutOpponent();
     void abandonTurn();
+    void resetUnlessChoosing();
     void setLives();
 
     MatchScene& match_;

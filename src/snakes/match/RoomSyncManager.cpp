@@ -37,7 +37,8 @@ void RoomSyncManager::RollDice(bool roll) {
 }
 
 void RoomSyncManager::Rematch(const QString& roomCode, PlayerType playerType) {
-    rooms_.setRoomProperties({{RoomKey::rematchRoomCode, roomCode}, {RoomKey::playerType, toJson(playerType)}});
+    rooms_.setRoomProperties(
+        {{RoomKey::rematchRoomCode, roomCode}, {RoomKey::playerType, toJson(playerType)}});
 }
 
 void RoomSyncManager::UpdateCell(int cell, PlayerType playerType) {
@@ -65,7 +66,8 @@ void RoomSyncManager::dispatch(const Json& change) {
         if (change[rollDice].isBoolean()) EventRollDice.raise(change[rollDice].boolean());
     } else if (change.has(rematchRoomCode) && change.has(playerType)) {
         const auto side = readSide(change[playerType]);
-        if (side && isRematchCode(change[rematchRoomCode])) state.Rematch(*side, change[rematchRoomCode].string());
+        if (side && isRematchCode(change[rematchRoomCode]))
+            state.Rematch(*side, change[rematchRoomCode].string());
     } else if (change.has(restartTimer)) {
         state.IncreaseTimer();
     } else if (change.has(sndIndex)) {

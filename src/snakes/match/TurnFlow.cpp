@@ -70,14 +70,18 @@ void PlayerManager::setLives() {
         {{RoomKey::livesOf(myUserId), totalLive}, {RoomKey::livesOf(record_.OpponentID), opponentLive}});
 }
 
-void PlayerManager::UpdateMyLives(int lives) {
+// A slow report of the last time-out must not take away the pawns offered in the turn after it.
+void PlayerManager::resetUnlessChoosing() {
     if (!match_.ui.turn.canMove) ResetPlayerState();
+}
+
+void PlayerManager::UpdateMyLives(int lives) {
+    resetUnlessChoosing();
     _UpdateMyLives(lives);
 }
 
 void PlayerManager::UpdateOpponentLives(int lives) {
-    // A slow report of the last time-out must not take away the pawns offered in the turn after it.
-    if (!match_.ui.turn.canMove) ResetPlayerState();
+    resetUnlessChoosing();
     _UpdateOpponentLives(lives);
 }
 

@@ -8,7 +8,8 @@ namespace marvolt::snakes {
 
 WinLostUI::WinLostUI(MatchScene& match) : SnakesBehaviour(match.app), match_(match) {
     listen(match.state.EventOnRematch, [this](const QString& roomCode) { EventOnRematch(roomCode); });
-    listen(match.state.rematchProposed, [this] { noteText.setText(record_.OpponentName + " wants a rematch!"); });
+    listen(match.state.rematchProposed,
+           [this] { noteText.setText(record_.OpponentName + " wants a rematch!"); });
     listen(match.quitting.EventOnWinGame, [this] { OnWinGame(); });
 }
 

@@ -34,6 +34,13 @@ void MatchMackingScreen::Show() {
     OnSetActive(true);
 }
 
+void MatchMackingScreen::showRematch() {
+    awaitedId_ = record_.OpponentID;
+    Player2Name.setText(record_.OpponentName);
+    start(LoadAvatar(record_.OpponentProfilePic, Player2Profile));
+    showWaiting();
+}
+
 void MatchMackingScreen::showWaiting() {
     canvas.show();
     setFee(record_.batAmount);
@@ -64,9 +71,11 @@ void MatchMackingScreen::onRoomJoined(bool existing) {
 }
 
 void MatchMackingScreen::pairWith(const RoomMember& opponent) {
+    const QString opponentId = opponent.properties[PlayerKey::opponentId].textOr();
+    if (!awaitedId_.isEmpty() && opponentId != awaitedId_) return giveUp(opponentLost);
     record_.OpponentName = opponent.nickname;
     record_.OpponentProfilePic = opponent.properties[PlayerKey::profilePic].textOr();
-    record_.OpponentID = opponent.properties[PlayerKey::opponentId].textOr();
+    record_.OpponentID = opponentId;
     Player2Name.setText(opponent.nickname);
     setPaired(true);
     ExitUI.hide();
@@ -117,8 +126,9 @@ void MatchMackingScreen::giveUp(const QString& notice) {
 
 void MatchMackingScreen::OnStartGame() {
     const Json& properties = rooms_.room().properties;
-    const QStringList states{properties[RoomKey::gameIdOf(app_.defaults.MYUSERID.get())].textOr(),
-                             properties[RoomKey::gameIdOf(properties[RoomKey::opponentId].textOr())].textOr()};
+    const QStringList states{
+        properties[RoomKey::gameIdOf(app_.defaults.MYUSERID.get())].textOr(),
+        properties[RoomKey::gameIdOf(properties[RoomKey::opponentId].textOr())].textOr()};
     if (states.contains(QString())) return;
     if (states.contains("3")) return giveUp(wentWrong);
     if (states.count("1") == 2 && rooms_.isMaster()) rooms_.loadScene(SceneName::snakesMatch);

@@ -26,8 +26,8 @@ public:
 
     /// Searches for a random opponent.
     void Show();
-    /// Only waits: the caller gets the player into a room, and then calls `onRoomJoined`.
-    void showWaiting();
+    /// Waits for the last match's opponent. The caller gets the player into a room, and calls `onRoomJoined`.
+    void showRematch();
     void Hide();
     void OnSetActive(bool active);
     void SearchOnlinePlayer();
@@ -43,6 +43,7 @@ public:
     void OnStartGame();
 
 private:
+    void showWaiting();
     void pairWith(const RoomMember& opponent);
     void MakeRoomClose() { rooms_.setAccess(false, false); }
     void GameRecordCreated(bool created, const QString& roomCode, const QString& pot);
@@ -51,6 +52,8 @@ private:
     Routine countDown();
 
     RoomHelper& kit_;
+    /// The only user id to play against; empty for anybody.
+    QString awaitedId_;
     int timer = 0;
     RoutineHandle countdown_;
     RoutineHandle checkPlayer;

@@ -9,8 +9,9 @@ using Reply = std::optional<CreateGameRecordResponse>;
 
 Routine ask(App& app, QString opponentId, QString roomGuid, std::shared_ptr<Event<Reply>> answered) {
     SnL::GameManager& record = app.service<SnL::GameManager>();
-    const Reply reply = co_await WebRepository::orNothing(WebRepository::CreateGameRecord(
-        app, app.defaults.AUTH_KEY.get(), opponentId, roomGuid, QString::number(record.batAmount), "PUB", "2"));
+    const Reply reply = co_await WebRepository::orNothing(
+        WebRepository::CreateGameRecord(app, app.defaults.AUTH_KEY.get(), opponentId, roomGuid,
+                                        QString::number(record.batAmount), "PUB", "2"));
     if (reply && reply->IsSuccess()) {
         record.RoomCode = reply->GetroomCode();
         record.TotalAmount = reply->GetTotalGameAmount();

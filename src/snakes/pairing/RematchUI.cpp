@@ -6,9 +6,8 @@ namespace marvolt::snakes {
 
 void RematchUI::begin() {
     app_.hud.HudHide();
-    waiting_.showWaiting();
-    waiting_.Player2Name.setText(record_.OpponentName);
-    start(LoadAvatar(record_.OpponentProfilePic, waiting_.Player2Profile));
+    waiting_.showRematch();
+    rooms_.setPlayerProperties({{PlayerKey::opponentId, app_.defaults.MYUSERID.get()}});
     listen(rooms_.disconnected, [this] { infoText.setText("The connection was lost."); });
     start(RequestGame());
 }
@@ -17,7 +16,8 @@ Routine RematchUI::RequestGame() {
     const auto reply = co_await WebRepository::orNothing(
         WebRepository::RequestGame(app_, app_.defaults.AUTH_KEY.get(), QString::number(record_.batAmount)));
     if (reply && reply->IsSuccess()) co_return SearchOnlinePlayer();
-    infoText.setText(reply && !reply->message.isEmpty() ? reply->message : "The server could not be reached.");
+    infoText.setText(reply && !reply->message.isEmpty() ? reply->message
+                                                        : "The server could not be reached.");
 }
 
 void RematchUI::SearchOnlinePlayer() {

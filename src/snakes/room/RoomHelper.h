@@ -43,7 +43,9 @@ private:
 
 /// Carried by a networked object: its owner thereby says that its scene has loaded.
 struct RoomPlayer {
-    static void SetLoadingDone(RoomService& rooms) { rooms.setPlayerProperties({{PlayerKey::isLoaded, true}}); }
+    static void SetLoadingDone(RoomService& rooms) {
+        rooms.setPlayerProperties({{PlayerKey::isLoaded, true}});
+    }
 };
 
 /// The app never closes its connection to the room service, so this has nothing to do.

@@ -105,10 +105,19 @@ Item {
         }
     }
     Loader {
-        x: 25
-        y: 25
+        x: -12
+        y: -50
         z: 10
+        width: 190
+        height: 190
         active: view.game.homeParticle.visible
-        sourceComponent: Sparks { objectName: "homeParticle" }
+        sourceComponent: Confetti {
+            objectName: "homeParticle"
+            origin: Qt.point(37, 75)
+            count: 36
+            pieceSize: 10
+            duration: 1400
+            Component.onCompleted: burst()
+        }
     }
 }

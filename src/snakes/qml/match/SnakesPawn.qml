@@ -30,11 +30,11 @@ Tappable {
         scale: view.pawn.body.scale / 0.6
 
         Rectangle {
-            anchors { fill: parent; margins: -6 }
+            anchors { fill: parent; margins: -10 }
             visible: view.pawn.pulsing
             radius: width / 2
-            color: Qt.alpha(Theme.money, 0.55)
-            border { color: Theme.primary.base; width: 3 }
+            color: Qt.alpha(Theme.money, 0.8)
+            border { color: Theme.orange.base; width: 3 }
         }
         Art { anchors.fill: parent; name: `snakes/pawn-${view.colorName}` }
         Art { anchors.fill: parent; address: view.pawn.gesture.sprite }
