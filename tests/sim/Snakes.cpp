@@ -34,6 +34,10 @@ public:
         start(play());
     }
 
+    bool deservesItsLosses() const {
+        return !phone_.match() || snakes::fullLives - phone_.match()->state.totalLive <= lapses_;
+    }
+
 private:
     Routine play() {
         while (true) {
@@ -42,8 +46,11 @@ private:
             if (random_.chance(faults_.leaving)) leave();
             if (random_.chance(faults_.backgrounding)) co_await goAway();
             // Close to the end of the clock, where a tap and two time-outs race.
-            if (random_.chance(faults_.dawdling) && canAct())
-                co_await seconds(phone_.match()->timer.TimeRemaining() + random_.between(-1.5, 1));
+            if (random_.chance(faults_.dawdling) && canAct()) {
+                ++lapses_;
+                const Seconds left = std::clamp(phone_.match()->timer.TimeRemaining(), 0.0, 30.0);
+                co_await seconds(left + random_.between(-1.5, 1));
+            }
             act();
         }
     }
@@ -62,12 +69,14 @@ private:
     }
 
     Routine goAway() {
+        ++lapses_;
         phone_.platform().lifecycle.setAway(true);
         co_await seconds(random_.between(1, 40));
         phone_.platform().lifecycle.setAway(false);
     }
 
     void leave() {
+        lapses_ += snakes::fullLives;
         switch (random_.range(0, 4)) {
         case 0: return phone_.match()->quitting.OnYesButtonClick();
         case 1: return phone_.match()->ui.OnClickBtnHome();
@@ -81,6 +90,8 @@ private:
     SnakesPlayer& phone_;
     const Faults faults_;
     Random& random_;
+    /// How often it has given cause for a time-out.
+    int lapses_ = 0;
 };
 
 class Table {
@@ -91,8 +102,8 @@ public:
         Random& random = world.random;
         if (trial_.faults && random.chance(0.5))
             world.backend().rooms.clockOrigin = INT_MAX - random.range(0, 200'000);
-        const Bot first(one, trial_.faults ? Faults::draw(random) : Faults());
-        const Bot second(two, trial_.faults ? Faults::draw(random) : Faults());
+        for (SnakesPlayer* player : players_)
+            bots_.emplace_back(*player, trial_.faults ? Faults::draw(random) : Faults());
 
         one.search(fee);
         world.advance(random.chance(0.5) ? 0 : random.between(0, 5));
@@ -123,6 +134,7 @@ private:
         while (!std::ranges::all_of(players_, [](auto* p) { return p->isHome() || showsResults(*p); })) {
             world.advance(0.25);
             compareIfSettled();
+            for (const Bot& bot : bots_) require(bot.deservesItsLosses(), "a life was lost without cause");
             if (const int now = progress(); now != std::exchange(turns, now))
                 progressAt = world.timeline.now();
             require(world.timeline.now() - progressAt < longestTurn, "the match hangs");
@@ -203,6 +215,7 @@ private:
     SnakesPlayer one{world, "Asha", frameLength};
     SnakesPlayer two{world, "Bilal", frameLength};
     const std::array<SnakesPlayer*, 2> players_{&one, &two};
+    std::deque<Bot> bots_;
     std::pair<QString, QString> boards_;
     Seconds changedAt_ = 0;
 };

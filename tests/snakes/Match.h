@@ -16,6 +16,7 @@ struct Match : ::testing::Test {
     const std::array<SnakesPlayer*, 2> both{&asha, &bilal};
 
     void SetUp() override {
+        world.backend().rooms.clockOrigin = INT_MAX - 10'000; // The room's clock wraps in the first turn.
         asha.search(50);
         world.advance(1);
         bilal.search(50);

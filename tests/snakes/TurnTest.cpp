@@ -152,6 +152,15 @@ TEST_F(Match, ATimeOutCostsOneLifeAndOneTurnWhicheverClockEndsFirst) {
     EXPECT_EQ(asha.audio.played.count("clipclock"), 3);
 }
 
+TEST_F(Match, ATurnHandedOverAtTheLastMomentCostsTheNextPlayerNothing) {
+    for (SnakesPlayer* player : both) player->network.latency = [] { return 0.3; };
+    world.advance(asha.match()->timer.TimeRemaining() - 0.8);
+    asha.match()->sync.ChangeTurn();
+    world.advance(5);
+    EXPECT_EQ(thrower(), &bilal);
+    expectLives(3, 3);
+}
+
 TEST_F(Match, APlayerWithoutLivesStillTimesTheOpponentOutAndLosesAtTheFourthOwnTimeOut) {
     world.advance(5 * 30 + 3);
     expectLives(0, 1);

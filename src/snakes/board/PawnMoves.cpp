@@ -156,8 +156,9 @@ void PlayerController::MoveToZero() {
     cIndex = -1;
     restart(walkBack_, walkBack(std::move(points)));
 
+    // On a slow line the capture can arrive in this side's own turn, which must not be left without a way on.
     if (wasOffered && !CanMove(number)) ResetPlayer();
-    if (heldTheTurn) ChangeTurnCompleted();
+    if (heldTheTurn || (wasOffered && !match_.state.CanAnyTokenMove(number))) ChangeTurnCompleted();
 }
 
 Routine PlayerController::walkBack(std::vector<QPointF> points) {

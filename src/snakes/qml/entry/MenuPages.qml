@@ -72,6 +72,7 @@ Item {
             title: "Create a room"
             backName: "OnClickBtnHome"
 
+            Caption { visible: !create.screen.createButton.visible; text: "Give your friend this room code"; size: 16; Layout.alignment: Qt.AlignHCenter }
             Heading { model: create.screen.roomCodeText; size: Theme.nameSize; color: Theme.money; Layout.alignment: Qt.AlignHCenter }
             PushButton { objectName: "OnClickBtnCreateRoom"; model: create.screen.createButton; text: "Create"; onClicked: create.screen.OnClickBtnCreateRoom() }
             PushButton { objectName: "OnClickBtnStart"; model: create.screen.startButton; text: "Start"; onClicked: create.screen.OnClickBtnStart() }
