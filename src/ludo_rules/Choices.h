@@ -36,7 +36,8 @@ std::optional<Choice> forcedChoice(TokenIndexes tokens, HeldDice dice);
 std::optional<int> loneOpponent(std::span<const int> seatsOnCell, int mover);
 
 /// The computer captures if it can, else leaves the yard, else walks its most advanced token with the first
-/// die. Nothing means that the first die is of no use. `capturesAt` is asked about indexes of the seat's path.
+/// die. Nothing means that the first die is of no use. `capturesAt` is asked about indexes of the seat's
+/// path.
 std::optional<Choice> computerChoice(TokenIndexes tokens, HeldDice dice,
                                      const std::function<bool(int)>& capturesAt);
 

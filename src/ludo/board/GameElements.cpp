@@ -5,7 +5,8 @@ namespace marvolt {
 SharedTrack::SharedTrack() {
     for (int place = 0; place < rules::seatCount; ++place) {
         for (int index = 0; index < rules::trackLength / rules::seatCount; ++index)
-            cells.at(*rules::trackCell(place, index)) = {layout::pathCell(place, index), rules::isSafe(index)};
+            cells.at(*rules::trackCell(place, index)) = {layout::pathCell(place, index),
+                                                         rules::isSafe(index)};
     }
 }
 

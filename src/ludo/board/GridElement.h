@@ -16,7 +16,8 @@ struct GridElement {
     bool CheckPoint = false;
     /// The tokens that count as standing here, in the order of their arrival.
     std::vector<Player_Ludo*> Players = {};
-    /// The tokens that are drawn here. One that is on its way out of the yard is in `Players` a little earlier.
+    /// The tokens that are drawn here. One that is on its way out of the yard is in `Players` a little
+    /// earlier.
     std::vector<Player_Ludo*> children = {};
 };
 

@@ -5,10 +5,15 @@
 namespace marvolt {
 
 Player_Ludo::Player_Ludo(Clock& clock, QObject* parent, int place, int number)
-    : Button(parent), Owner(clock), StartPos(layout::yardSpot(place, number)), MyOwnID(number), place_(place) {
+    : Button(parent),
+      Owner(clock),
+      StartPos(layout::yardSpot(place, number)),
+      MyOwnID(number),
+      place_(place) {
     setPlayerID(place);
     setPosition(StartPos);
     DisableToken();
+    face.hide();
 }
 
 void Player_Ludo::ActiveMe() {

@@ -21,13 +21,15 @@ class Player_Ludo : public Button, public Owner {
     /// Its cell is so crowded that the tokens of a seat lie on top of each other.
     MARVOLT_PROPERTY(bool, stacked, setStacked, false)
     MARVOLT_PROPERTY(bool, pulsing, setPulsing, false)
-    /// Drawn over its head, at a table that gives it a sprite.
+    /// Drawn over it, in the same box. It begins hidden.
     MARVOLT_WIDGET(marvolt::Image, face)
 
 public:
     Player_Ludo(Clock& clock, QObject* parent, int place, int number);
 
-    bool IsWalk(int val) const { return !IsFinished && rules::destination(IsActive ? Index : rules::yard, val); }
+    bool IsWalk(int val) const {
+        return !IsFinished && rules::destination(IsActive ? Index : rules::yard, val);
+    }
 
     /// Pulses and takes taps.
     void ActiveMe();

@@ -11,7 +11,8 @@ void CurvedLineRenderer::SetHint() {
 
 void CurvedLineRenderer::SetPositions() {
     linePositions.clear();
-    for (const Node* child : findChildren<Node*>(Qt::FindDirectChildrenOnly)) linePositions.append(child->position());
+    for (const Node* child : findChildren<Node*>(Qt::FindDirectChildrenOnly))
+        linePositions.append(child->position());
     SetHint();
 }
 

@@ -26,7 +26,8 @@ QList<QPointF> SmoothLine(const QList<QPointF>& inputPoints, double segmentSize)
     for (qsizetype i = 0; i < inputPoints.size(); ++i) {
         smoothed.append(inputPoints[i]);
         if (i + 1 == inputPoints.size()) break;
-        const int pieces = static_cast<int>(QLineF(inputPoints[i], inputPoints[i + 1]).length() / segmentSize);
+        const int pieces =
+            static_cast<int>(QLineF(inputPoints[i], inputPoints[i + 1]).length() / segmentSize);
         for (int k = 1; k < pieces; ++k) smoothed.append(curveAt(inputPoints, i, 1.0 * k / pieces));
     }
     return smoothed;

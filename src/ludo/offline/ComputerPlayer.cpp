@@ -29,7 +29,9 @@ Routine ComputerPlayer::AIDICEMove(int id) {
 
 Routine ComputerPlayer::AITAKETURN(int index) {
     const GameElements& seat = table_.Game[index];
-    const auto capturesAt = [&seat, index](int landing) { return Referee::IsCanKill(index, *seat.Way.at(landing)); };
+    const auto capturesAt = [&seat, index](int landing) {
+        return Referee::IsCanKill(index, *seat.Way.at(landing));
+    };
     do {
         const auto choice = rules::computerChoice(seat.indexes(), table_.DiceArray, capturesAt);
         table_.actions.spend(choice ? choice->die : table_.DiceArray.front());

@@ -30,6 +30,8 @@ void GameManager::namePlayers() {
     txtMode.setText(passAndPlay ? "Pass & Play" : "Vs Computer");
     txtTurn.setText("Get ready");
 
+    const QString username = app.defaults.USERNAME.get();
+    const QString ownName = username.isEmpty() ? "You" : username;
     int seated = 0;
     for (const int seat : allSeats) {
         PlayerUI& panel = UIPlayer[seat];
@@ -41,7 +43,7 @@ void GameManager::namePlayers() {
             panel.txtPlayerName.setText(referee.fourSeats() ? QString("Computer %1").arg(seat) : "Computer");
             panel.ProfilePic.setSprite(art("ludo/robot"));
         } else {
-            panel.txtPlayerName.setText(passAndPlay ? QString("Player %1").arg(seated) : "You");
+            panel.txtPlayerName.setText(passAndPlay ? QString("Player %1").arg(seated) : ownName);
             panel.ProfilePic.setSprite(art(QString("shell/avatar-%1").arg(panel.colour() + 1)));
         }
     }
@@ -68,7 +70,8 @@ bool GameManager::isComputer(int seat) const {
 
 void GameManager::DiceThrow(int index) {
     const Button& dice = Game[CurrentTurn].Dice;
-    if (index - 1 == CurrentTurn && dice.visible() && dice.interactable()) act(person.DiceAction(CurrentTurn, false));
+    if (index - 1 == CurrentTurn && dice.visible() && dice.interactable())
+        act(person.DiceAction(CurrentTurn, false));
 }
 
 void GameManager::GetActiveTurn() {

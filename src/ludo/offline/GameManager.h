@@ -1,5 +1,5 @@
-// The offline Ludo table: a whole game on one device, against the computer or by pass-and-play. This class sets
-// the table up and passes the turn round; what happens within a turn is up to `person` and `computer`.
+// The offline Ludo table: a whole game on one device, against the computer or by pass-and-play. This class
+// sets the table up and passes the turn round; what happens within a turn is up to `person` and `computer`.
 #pragma once
 
 #include "ludo/hint/HintManager.h"

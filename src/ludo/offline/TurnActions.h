@@ -1,4 +1,5 @@
-// The steps of an offline turn that are the same for a person and for the computer. All act on the seat in turn.
+// The steps of an offline turn that are the same for a person and for the computer. All act on the seat in
+// turn.
 #pragma once
 
 #include "ludo/table/TokenMover.h"

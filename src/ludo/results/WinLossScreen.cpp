@@ -76,7 +76,8 @@ void WinLossScreen::ShowLocalWinnerLosserOnline(const Ranking& gamedata, int LOC
 }
 
 void WinLossScreen::ShowTwoTokenWinnerLosserOnline(const Ranking& gamedata, int LOCALPLAYERID,
-                                                   const Panels& UIPlayer, int noofplayer, const QString& room) {
+                                                   const Panels& UIPlayer, int noofplayer,
+                                                   const QString& room) {
     reset(roomLabel + room);
     const GameData own = rowOf(gamedata, LOCALPLAYERID);
     if (own.rank == 1) return showPrize(noofplayer == 2 ? podiumLine(1) : soleWinner, own.amount);
@@ -121,17 +122,21 @@ void WinLossScreen::showPrize(const QString& rankLine, int amount) {
 }
 
 void WinLossScreen::fillRows(Ranking ranking, int localSeat, const Panels& panels, int players) {
-    std::erase_if(ranking, [](const GameData& data) { return std::ranges::count(allSeats, data.player_index) == 0; });
+    std::erase_if(ranking,
+                  [](const GameData& data) { return std::ranges::count(allSeats, data.player_index) == 0; });
     int nextRank = players;
     for (GameData& data : ranking) {
         if (data.rank == 0) data.rank = nextRank++;
     }
     std::ranges::stable_sort(ranking, {}, &GameData::rank);
 
-    const std::vector<int> rows = players == 4 ? std::vector{0, 1, 2, 3} : players == 3 ? std::vector{0, 2, 3} : std::vector{0};
+    const std::vector<int> rows = players == 4   ? std::vector{0, 1, 2, 3}
+                                  : players == 3 ? std::vector{0, 2, 3}
+                                                 : std::vector{0};
     for (std::size_t k = 0; k < rows.size() && k < ranking.size(); ++k) {
         const GameData& data = ranking[k];
-        lossers.at(rows[k]).fill(data.name, panels[data.player_index].ProfilePic, QString::number(data.amount));
+        lossers.at(rows[k]).fill(data.name, panels[data.player_index].ProfilePic,
+                                 QString::number(data.amount));
     }
     if (rows.back() == lastRow) return;
 

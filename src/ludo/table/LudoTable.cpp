@@ -19,7 +19,8 @@ LudoTable::LudoTable(App& app, const QString& view, int tokensPerSeat)
       results(this, app.defaults, app.prefs) {
     for (GameElements& seat : Game) {
         seat.Dice.onClick = [this, &seat] { DiceThrow(seat.number() + 1); };
-        for (Player_Ludo& token : seat.Player) token.onClick = [this, &token] { Action_MovePlayer(token.MyOwnID); };
+        for (Player_Ludo& token : seat.Player)
+            token.onClick = [this, &token] { Action_MovePlayer(token.MyOwnID); };
     }
     for (PlayerUI& panel : UIPlayer) {
         turnTimer.images.push_back(&panel.profileboard);

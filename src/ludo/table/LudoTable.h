@@ -1,5 +1,5 @@
-// What the offline table and both online tables have in common: the board, the seats and their panels, the dice
-// held, the value chooser, the exits and the results screen. `LudoTableView` draws it.
+// What the offline table and both online tables have in common: the board, the seats and their panels, the
+// dice held, the value chooser, the exits and the results screen. `LudoTableView` draws it.
 #pragma once
 
 #include "engine/Scenes.h"

@@ -45,7 +45,9 @@ void Referee::chargeMissedTurn(int seat) {
 }
 
 int Referee::LeftCount() const {
-    const auto isOut = [this](int seat) { return !table_.Game[seat].ISAvailable && !table_.Game[seat].ISWin; };
+    const auto isOut = [this](int seat) {
+        return !table_.Game[seat].ISAvailable && !table_.Game[seat].ISWin;
+    };
     if (fourSeats()) return static_cast<int>(std::ranges::count_if(allSeats, isOut));
     return isOut(0) || isOut(2) ? 1 : 0;
 }
@@ -74,7 +76,8 @@ bool Referee::settleEnding() {
     if (finished == rivals || (finished == 1 && LeftCount() == 2)) return true;
 
     if (LeftCount() == rivals) {
-        std::ranges::copy_if(allSeats, std::back_inserter(Winner), [this](int seat) { return isPlaying(seat); });
+        std::ranges::copy_if(allSeats, std::back_inserter(Winner),
+                             [this](int seat) { return isPlaying(seat); });
         return true;
     }
     return std::ranges::none_of(allSeats, [this](int seat) { return isPlaying(seat); });

@@ -1,5 +1,5 @@
-// Moves tokens over the board and keeps the cells' lists in step. It applies no rule: the tables say what moves,
-// and differ only in the pace.
+// Moves tokens over the board and keeps the cells' lists in step. It applies no rule: the tables say what
+// moves, and differ only in the pace.
 #pragma once
 
 #include "ludo/board/GameElements.h"
