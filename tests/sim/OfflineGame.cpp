@@ -12,9 +12,7 @@ constexpr Seconds longestGame = 12 * 3600;
 /// Looks at the table after every step of the game. It knows the rules by itself, so that it can disagree.
 class Inspector {
 public:
-    explicit Inspector(GameManager& table) : table_(table) {
-        for (auto& tokens : indexes_) tokens.fill(rules::yard);
-    }
+    explicit Inspector(GameManager& table) : table_(table) { indexes_.fill(std::vector(4, rules::yard)); }
 
     void inspect() {
         followDice();
@@ -29,6 +27,7 @@ public:
                         "a token takes taps out of turn");
             }
         }
+        for (const int seat : allSeats) indexes_[seat] = table_.Game[seat].indexes();
         require(listed == countListed(), "a cell lists a token that is not there");
         require(travelling <= (table_.MoveInProgress ? 1 : 0), "a token is in the air");
     }
@@ -48,13 +47,13 @@ private:
 
     void checkMove(const Player_Ludo& token) {
         const int seat = token.PlayerID();
-        const int from = std::exchange(indexes_[seat][token.MyOwnID], token.Index);
+        const int from = indexes_[seat][token.MyOwnID];
         if (token.Index == from) return;
 
         if (token.Index == rules::yard) {
             require(seat != turn_ && !rules::isSafe(from), "a safe token was captured");
             require(countAt(turn_, seat, from) > 0, "a token was captured by nobody");
-            require(countAt(seat, seat, from) == 0, "one of a pair was captured");
+            require(countAt(seat, seat, from) == 1, "one of a pair was captured");
             return;
         }
         require(seat == turn_, "a token moved out of turn");
@@ -109,7 +108,8 @@ private:
     }
 
     GameManager& table_;
-    std::array<std::array<int, 4>, rules::seatCount> indexes_{};
+    /// Where the tokens stood before the step.
+    std::array<std::vector<int>, rules::seatCount> indexes_;
     std::vector<int> held_;
     std::vector<int> spent_;
     int turn_ = 0;

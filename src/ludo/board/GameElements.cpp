@@ -27,8 +27,8 @@ GameElements::GameElements(int place, QObject* parent, Clock& clock, SharedTrack
 }
 
 std::vector<int> GameElements::indexes() const {
-    std::vector<int> indexes;
-    for (const Player_Ludo& token : Player) indexes.push_back(token.Index);
+    std::vector<int> indexes(Player.size());
+    std::ranges::transform(Player, indexes.begin(), &Player_Ludo::Index);
     return indexes;
 }
 

@@ -15,8 +15,8 @@ bool Referee::isPlaying(int seat) const {
 }
 
 int Referee::RemoveIndex(const GridElement& Path, int expact_player) {
-    std::vector<int> seats;
-    for (const Player_Ludo* token : Path.Players) seats.push_back(token->PlayerID());
+    std::vector<int> seats(Path.Players.size());
+    std::ranges::transform(Path.Players, seats.begin(), &Player_Ludo::PlayerID);
     return rules::loneOpponent(seats, expact_player).value_or(-1);
 }
 
