@@ -11,6 +11,11 @@ function(marvolt_sources target)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM marvolt_precompiled)
+
+    # By itself AUTOMOC does not notice a header that joins the target.
+    file(CONFIGURE OUTPUT sources.txt CONTENT "${sources}")
+    set_target_properties(${target} PROPERTIES
+        AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/sources.txt")
 endfunction()
 
 # Files under art/, sounds/ and data/ are compiled in as ":/art/NAME/...", and so on.
@@ -52,7 +57,6 @@ function(marvolt_library name)
     set(target marvolt_${name})
     add_library(${target} STATIC)
     marvolt_sources(${target})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${arg_USES})
     marvolt_resources(${target} ${name})

@@ -1,5 +1,5 @@
 #include "engine/CommandLine.h"
-#include "sim/Simulation.h"
+#include "sim/OfflineGame.h"
 #include "sim/Snakes.h"
 
 #include <QCoreApplication>
@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     using namespace marvolt::sim;
 
     const QMap<QString, Simulation> modes{
+        {"offline", playOfflineGame},
         {"snakes", playSnakes},
     };
     const QString modeNames = modes.keys().join(", ");

@@ -31,7 +31,7 @@ Item {
 
         Rectangle {
             required property int index
-            readonly property real chance: confetti.scatter(index * index, 0.318)
+            readonly property real chance: confetti.scatter(index * index, 0.31831)
             readonly property real restX: (confetti.scatter(index, 0.7549) * 0.92 + chance * 0.06) * confetti.width
             readonly property real restY: confetti.scatter(index, 0.5698) * confetti.height * 0.88
             readonly property real fall: confetti.height * 0.1 * confetti.progress * (0.3 + 0.7 * chance)
@@ -42,7 +42,7 @@ Item {
             height: confetti.pieceSize * (0.45 + 0.2 * chance)
             radius: index % 3 ? 2 : height / 2
             rotation: (chance - 0.5) * 1100 * confetti.progress + index * 40
-            color: confetti.colors[index % confetti.colors.length]
+            color: confetti.colors[Math.floor(chance * confetti.colors.length)]
             antialiasing: true
         }
     }

@@ -85,7 +85,7 @@ Plate {
             height: 66
             visible: !die.rolling && !die.resting
 
-            Art { anchors.centerIn: parent; width: 32; height: 32; name: view.mark; opacity: 0.5 }
+            Art { anchors.centerIn: parent; width: 32; height: 32; name: `ludo/sign-${Theme.playerColorNames[view.seat]}` }
         }
         Art {
             id: face
@@ -104,15 +104,13 @@ Plate {
             }
         }
         Art {
-            property real spin
+            property int frame: 1
 
             anchors { fill: parent; margins: 5 }
             visible: die.rolling
-            name: `shell/die-${[1, 4, 2, 6, 3, 5][Math.floor(spin * 6) % 6]}`
-            rotation: spin * 360
-            scale: 0.8 + 0.12 * Math.sin(spin * 4 * Math.PI)
+            name: `ludo/rolling-${Math.min(6, frame)}`
 
-            NumberAnimation on spin { from: 0; to: 1; duration: 500; loops: Animation.Infinite; running: die.rolling }
+            NumberAnimation on frame { from: 1; to: 7; duration: 420; loops: Animation.Infinite; running: die.rolling }
         }
     }
     Rectangle {

@@ -17,24 +17,10 @@ Modal {
     Loader {
         anchors.fill: parent
         active: view.results.WinParticle.visible
-        sourceComponent: Celebration {
-            origin: Qt.point(width / 2, card.y - 116)
-            Component.onCompleted: burst()
-
-            Art {
-                x: (parent.width - width) / 2
-                y: card.y + 14 - height
-                width: 276
-                height: 262
-                name: "shell/trophy"
-                transformOrigin: Item.Bottom
-
-                NumberAnimation on scale { from: 0.2; to: 1; duration: 600; easing.type: Easing.OutBack }
-            }
-        }
+        sourceComponent: Celebration { card: resultCard; Component.onCompleted: burst() }
     }
     ResultCard {
-        id: card
+        id: resultCard
 
         y: view.won ? 310 : 170
         scale: 0.9 + 0.1 * view.reveal
