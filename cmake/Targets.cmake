@@ -13,9 +13,11 @@ function(marvolt_sources target)
     target_precompile_headers(${target} REUSE_FROM marvolt_precompiled)
 
     # By itself AUTOMOC does not notice a header that joins the target.
-    file(CONFIGURE OUTPUT sources.txt CONTENT "${sources}")
-    set_target_properties(${target} PROPERTIES
-        AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/sources.txt")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    if(NOT "${sources}" STREQUAL "${${target}_KNOWN_SOURCES}")
+        set(${target}_KNOWN_SOURCES "${sources}" CACHE INTERNAL "")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
 endfunction()
 
 # Files under art/, sounds/ and data/ are compiled in as ":/art/NAME/...", and so on.
