@@ -2,17 +2,20 @@
 #pragma once
 
 #include "engine/Scenes.h"
+#include "lobby/TitleScreen.h"
 
 namespace marvolt {
-
-class App;
 
 class HomeScene : public Scene {
     Q_OBJECT
     MARVOLT_MODEL(HomeScene)
+    MARVOLT_EXPOSE(marvolt::TitleScreen, lobby)
 
 public:
     explicit HomeScene(App& app);
+    void begin() override { lobby.begin(); }
+
+    TitleScreen lobby;
 };
 
 } // namespace marvolt
