@@ -21,6 +21,7 @@ public:
     explicit DesktopApp(const Options& options);
     ~DesktopApp();
 
+    App& app() { return app_; }
     AppWindow& window() { return window_; }
 
 private:

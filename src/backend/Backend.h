@@ -2,6 +2,7 @@
 #pragma once
 
 #include "backend/core/Core.h"
+#include "backend/ludo/GameServer.h"
 #include "backend/rest/RemoteConfiguration.h"
 
 namespace marvolt::backend {
@@ -15,6 +16,7 @@ public:
     void accept(const QString& path, std::unique_ptr<Link> link);
 
     Core core;
+    GameServer ludo{core};
     RemoteConfiguration configuration{core};
 };
 

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 
 // Graphics drivers, font libraries and Qt's own screenshots keep memory until the process ends.
-extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __asan_default_options() {
     return "detect_leaks=0";
 }
 

@@ -30,5 +30,22 @@ TEST(Boot, ShowsThePromoPictureAndGoesOnToTheLobby) {
     EXPECT_THAT(app.quit(), IsEmpty());
 }
 
+TEST(Boot, PlaysThePromoVideoAndGoesOnToTheLobby) {
+    const BackendProgram backend;
+    offerPromo(backend, "promo.mp4", readFile(MARVOLT_SOURCE_DIR "/tests/window/data/blue.mp4").value());
+
+    DrivenApp app(backend.apiUrl(), DrivenApp::Display::Xvfb);
+    ASSERT_TRUE(app.shows("celebrityVideoPlayer"));
+    const QString shot = app.folder.filePath("shot.png");
+    bool sawVideo = false;
+    while (!sawVideo && app.names().contains("celebrityVideoPlayer")) {
+        ASSERT_EQ(app.run({"sleep 0.1", "shot " + shot}), "ok");
+        sawVideo = QImage(shot).pixelColor(20, 900).blue() > 220;
+    }
+    EXPECT_TRUE(sawVideo);
+    EXPECT_TRUE(app.shows("home"));
+    EXPECT_THAT(app.quit(), IsEmpty());
+}
+
 } // namespace
 } // namespace marvolt::testing

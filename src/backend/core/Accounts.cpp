@@ -58,10 +58,17 @@ QString Accounts::openSession(UserId user, bool verified) {
     return token;
 }
 
+std::optional<Session> Accounts::sessionOf(const QString& token) {
+    const auto row = database_.row("SELECT users.*, verified FROM sessions JOIN users ON users.id = user_id "
+                                   "WHERE token_digest = ?",
+                                   {digestOf(token)});
+    if (!row) return std::nullopt;
+    return Session{*accountOf(row), row->flag("verified")};
+}
+
 std::optional<Account> Accounts::playerOf(const QString& token) {
-    return accountOf(database_.row("SELECT users.* FROM sessions JOIN users ON users.id = user_id "
-                                   "WHERE token_digest = ? AND verified",
-                                   {digestOf(token)}));
+    const auto session = sessionOf(token);
+    return session && session->verified ? std::optional(session->account) : std::nullopt;
 }
 
 } // namespace marvolt::backend

@@ -18,6 +18,11 @@ struct Account {
     QString picturePath;
 };
 
+struct Session {
+    Account account;
+    bool verified = false;
+};
+
 class Accounts {
 public:
     static constexpr Money welcomeBonus = 500;
@@ -31,6 +36,7 @@ public:
 
     /// Gives the token. A session is verified once its one-time code has been entered.
     QString openSession(UserId user, bool verified);
+    std::optional<Session> sessionOf(const QString& token);
     /// The account of a verified session: the only kind that may play or touch money.
     std::optional<Account> playerOf(const QString& token);
 

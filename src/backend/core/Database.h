@@ -17,7 +17,7 @@ struct DatabaseError : std::runtime_error {
 
 class Row {
 public:
-    explicit Row(QSqlRecord record) : record_(std::move(record)) {}
+    explicit Row(const QSqlRecord& record) : record_(record) {}
 
     QString text(const char* column) const { return record_.value(column).toString(); }
     qint64 number(const char* column) const { return record_.value(column).toLongLong(); }

@@ -76,7 +76,7 @@ std::vector<Stakes::Played> Stakes::historyOf(UserId user, Game game) {
 }
 
 Stakes::Tally Stakes::tallyOf(UserId user) {
-    const Row counts = *database_.row("SELECT count(*) AS played, sum(prize > 0) AS won FROM stakes WHERE "
+    const Row counts = *database_.row("SELECT count(*) AS played, sum(prize > fee) AS won FROM stakes WHERE "
                                       "user_id = ? AND state = 'settled'",
                                       {user});
     return {static_cast<int>(counts.number("played")), static_cast<int>(counts.number("won"))};

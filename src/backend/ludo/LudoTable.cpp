@@ -1,0 +1,214 @@
+#include "backend/ludo/LudoTable.h"
+
+#include <cmath>
+
+namespace marvolt::backend {
+namespace {
+
+using Phase = LudoGame::Phase;
+
+constexpr Seconds waitingTime = 120;
+/// An app leaves the waiting room by itself; the server clears out only those that have vanished.
+constexpr Seconds waitingGrace = 5;
+/// How long a private room is kept for its code to be passed on.
+constexpr Seconds emptyRoomLife = 30 * 60;
+constexpr Seconds startPause = 1.5;
+
+constexpr int shownTurnTime = 30;
+/// The app's countdown ends after 31 s.
+constexpr Seconds turnTime = 32;
+constexpr Seconds rollPause = 0.9;
+constexpr Seconds uselessRollPause = 1.4;
+constexpr Seconds capturePause = 1.2;
+
+Seconds walkTime(int die) {
+    return 0.45 + 0.11 * (die + 1);
+}
+
+} // namespace
+
+LudoTable::LudoTable(Core& core, Presence& presence, TableState state)
+    : Owner(core.clock), core_(core), presence_(presence), state_(std::move(state)) {
+    start(sweepWaitingRoom());
+}
+
+Routine LudoTable::sweepWaitingRoom() {
+    const Seconds keptUntil = clock().now() + (state_.terms.isPrivate ? emptyRoomLife : 0);
+    while (!closed_) {
+        co_await seconds(1);
+        if (state_.game) co_return;
+        for (const auto& [seat, player] : std::map(state_.players)) {
+            if (clock().now() > player.waitsUntil + waitingGrace) leave(seat);
+        }
+        closed_ = state_.players.empty() && clock().now() > keptUntil;
+    }
+}
+
+std::optional<int> LudoTable::admit(const Account& account) {
+    if (!core_.stakes.place(Game::Ludo, state_.room, account.id, state_.terms.fee)) return std::nullopt;
+
+    const std::vector<int> seats = state_.seatsInUse();
+    const int seat =
+        *std::ranges::find_if(seats, [this](int free) { return !state_.players.contains(free); });
+    const QString picture = core_.addressOf(account.picturePath);
+    broadcast("playerJoin", {{"position", seat}, {"name", account.username}, {"profile", picture}});
+    state_.players[seat] = {account, picture, clock().now() + waitingTime};
+
+    if (!hasFreeSeat()) restart(next_, startSoon());
+    return seat;
+}
+
+Routine LudoTable::startSoon() {
+    co_await seconds(startPause);
+    const std::vector<int> seats = state_.seatsInUse();
+    state_.game.emplace(seats, state_.terms.tokens, core_.random.pick(seats));
+    broadcast("startGame", {{"status", 1}, {"table", state_.describe()}, {"position", state_.game->turn()}});
+    co_await awaitPlayer(0);
+}
+
+void LudoTable::leave(int seat) {
+    broadcast("playerLeft", {{"position", seat}}, seat);
+    if (!state_.game) {
+        next_.stop();
+        core_.stakes.refund(Game::Ludo, state_.room, state_.players.at(seat).account.id);
+        state_.players.erase(seat);
+        return;
+    }
+
+    const bool wasAwaited = mayAct(seat);
+    state_.game->leave(seat);
+    settleIfOver();
+    // During a pause, the routine that is under way finds the game as it is then.
+    if (wasAwaited || (awaitsPlayer() && state_.game->phase() == Phase::Over)) restart(next_, awaitPlayer(0));
+}
+
+Json LudoTable::welcome(int seat) const {
+    const auto secondsUntil = [this](Seconds time) { return std::max(1.0, std::ceil(time - clock().now())); };
+    const bool isRoll = !state_.game || state_.game->phase() != Phase::Move;
+
+    // On a roll turn the app drops the last entry, which stands for the die that is still to come.
+    std::vector<int> dice = state_.game ? state_.game->dice() : std::vector<int>();
+    if (isRoll && !dice.empty()) dice.push_back(6);
+
+    return Json::object(
+        {{"status", 1},
+         {"message", "Table joined"},
+         {"table", state_.describe()},
+         {"position", seat},
+         {"turn_start_at", deadline_ ? secondsUntil(*deadline_ - (turnTime - shownTurnTime)) : shownTurnTime},
+         {"dice", 0},
+         {"dices_rolled", Json::arrayOf(dice)},
+         {"game_started", state_.game.has_value()},
+         {"current_turn_type", isRoll ? "roll" : "move"},
+         {"timerStart", state_.game ? 0 : secondsUntil(state_.players.at(seat).waitsUntil)}});
+}
+
+void LudoTable::roll(int seat, const Answer& answer) {
+    if (!mayAct(seat) || state_.game->phase() != Phase::Roll) return refuse(seat, answer);
+
+    const int die = core_.random.range(1, 7);
+    const std::vector<int> rolled = state_.game->roll(die);
+    answer(Json::object({{"status", 1}, {"dice", die}, {"dices_rolled", Json::arrayOf(rolled)}}));
+    broadcast("dice_rolled", {{"position", seat}, {"dice_value", die}}, seat);
+    restart(next_, awaitPlayer(state_.game->dice().empty() ? uselessRollPause : rollPause));
+}
+
+void LudoTable::move(int seat, int token, int die, const Answer& answer) {
+    if (!mayAct(seat) || !state_.game->allows(token, die)) return refuse(seat, answer);
+
+    std::vector<LudoGame::TokenId> captured = state_.game->move(token, die);
+    settleIfOver();
+    answer(Json::object({{"status", 1}}));
+    broadcast("move_made", {{"player_index", seat}, {"token_index", token}, {"dice_value", die}}, seat);
+    restart(next_, showMove(seat, die, std::move(captured)));
+}
+
+Routine LudoTable::showMove(int seat, int die, std::vector<LudoGame::TokenId> captured) {
+    const LudoGame& game = *state_.game;
+    const int rank = game.seat(seat).rank;
+    deadline_.reset();
+    co_await seconds(walkTime(die));
+
+    Json::Array dead;
+    for (const auto& victim : captured)
+        dead.push_back(Json::object({{"user", victim.seat}, {"token", victim.token}}));
+    if (!dead.empty()) broadcast("token_killed", {{"dead_tokens", Json::array(dead)}});
+    if (rank > 0) broadcast("complete_turn", {{"player_position", seat}, {"rank", rank}});
+    co_await awaitPlayer(!dead.empty() && game.phase() == Phase::Roll ? capturePause : 0);
+}
+
+Routine LudoTable::awaitPlayer(Seconds pause) {
+    deadline_.reset();
+    if (pause > 0) co_await seconds(pause);
+    while (state_.game->phase() != Phase::Over) {
+        deadline_ = clock().now() + turnTime;
+        prompt();
+        co_await seconds(turnTime);
+        missTurn();
+    }
+    announceEnd();
+}
+
+void LudoTable::missTurn() {
+    const int seat = state_.game->turn();
+    broadcast(state_.game->seat(seat).life > 0 ? "life_deduct" : "playerLeft", {{"position", seat}});
+    state_.game->missTurn();
+    settleIfOver();
+}
+
+/// At once, and not after the last animation: a result that stands must survive a restart.
+void LudoTable::settleIfOver() {
+    if (state_.game->phase() != Phase::Over) return;
+    std::map<UserId, Money> prizes;
+    for (const auto& [seat, amount] : state_.prizes()) prizes[state_.players.at(seat).account.id] = amount;
+    core_.stakes.settle(Game::Ludo, state_.room, prizes);
+}
+
+void LudoTable::announceEnd() {
+    deadline_.reset();
+    broadcast("end_game", {{"game_data", state_.ranking()}});
+    closed_ = true;
+}
+
+/// An app acts on any acknowledgement, so a refused one is told again how things stand.
+void LudoTable::refuse(int seat, const Answer& answer) {
+    answer(refusal("That is not possible now."));
+    sendTokenList(seat);
+    if (mayAct(seat)) prompt(seat);
+}
+
+void LudoTable::prompt(std::optional<int> onlySeat) {
+    const LudoGame& game = *state_.game;
+    const bool isRoll = game.phase() == Phase::Roll;
+    const QString event = isRoll ? "make_diceroll" : "make_move";
+    Json::Object payload{{"position", game.turn()}, {"dices_rolled", Json::arrayOf(game.dice())}};
+    // The die is drawn only when it is asked for, so "dice" names none.
+    if (isRoll) payload.insert(payload.end(), {{"dice", 0}, {"tokens", state_.tokenList()}});
+
+    if (onlySeat)
+        send(*onlySeat, event, payload);
+    else
+        broadcast(event, payload);
+}
+
+void LudoTable::react(int seat, int reaction) {
+    broadcast("received_emoji",
+              {{"position", QString::number(seat)}, {"emoji_index", QString::number(reaction)}}, seat);
+}
+
+void LudoTable::sendTokenList(int seat) {
+    send(seat, "tokenList", {{"tokens", state_.tokenList()}});
+}
+
+void LudoTable::send(int seat, const QString& event, Json::Object payload) {
+    payload.emplace(payload.begin(), "room", state_.room);
+    presence_.send(state_.players.at(seat).account.id, event, Json::object(std::move(payload)));
+}
+
+void LudoTable::broadcast(const QString& event, const Json::Object& payload, std::optional<int> exceptSeat) {
+    for (const auto& [seat, player] : state_.players) {
+        if (seat != exceptSeat && state_.seatOf(player.account.id)) send(seat, event, payload);
+    }
+}
+
+} // namespace marvolt::backend

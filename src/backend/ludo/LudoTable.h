@@ -1,0 +1,61 @@
+// One online table from its first seat to its prizes: the clocks, and the events that tell the players.
+//
+// The game changes at once when a request is accepted. What follows is announced after a pause in which the
+// players watch the animation, and no request is accepted during that pause.
+#pragma once
+
+#include "backend/ludo/Presence.h"
+#include "backend/ludo/TableState.h"
+
+namespace marvolt::backend {
+
+class LudoTable : public Owner {
+public:
+    using Answer = std::function<void(const Json&)>;
+
+    LudoTable(Core& core, Presence& presence, TableState state);
+
+    const TableState& state() const { return state_; }
+    bool hasFreeSeat() const { return !closed_ && std::ssize(state_.players) < state_.terms.players; }
+    /// A closed table holds nobody, and can be thrown away.
+    bool closed() const { return closed_; }
+    /// The table is waiting for a roll or a move, with nothing left to announce.
+    bool awaitsPlayer() const { return deadline_.has_value(); }
+
+    /// Takes the fee and gives the seat; nothing when the player cannot pay. There must be a free seat.
+    std::optional<int> admit(const Account& account);
+    void leave(int seat);
+    /// The answer to a join or a rejoin.
+    Json welcome(int seat) const;
+
+    void roll(int seat, const Answer& answer);
+    void move(int seat, int token, int die, const Answer& answer);
+    void react(int seat, int reaction);
+    void sendTokenList(int seat);
+
+private:
+    Routine sweepWaitingRoom();
+    Routine startSoon();
+    Routine awaitPlayer(Seconds pause);
+    Routine showMove(int seat, int die, std::vector<LudoGame::TokenId> captured);
+    void missTurn();
+    void settleIfOver();
+    void announceEnd();
+    void refuse(int seat, const Answer& answer);
+    void prompt(std::optional<int> onlySeat = {});
+    bool mayAct(int seat) const { return awaitsPlayer() && state_.game->turn() == seat; }
+
+    /// Adds the room to the payload.
+    void send(int seat, const QString& event, Json::Object payload);
+    void broadcast(const QString& event, const Json::Object& payload, std::optional<int> exceptSeat = {});
+
+    Core& core_;
+    Presence& presence_;
+    TableState state_;
+    /// The one routine that leads to whatever happens next.
+    RoutineHandle next_;
+    std::optional<Seconds> deadline_;
+    bool closed_ = false;
+};
+
+} // namespace marvolt::backend

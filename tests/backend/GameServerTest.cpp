@@ -1,0 +1,118 @@
+#include "Testing.h"
+#include "support/Phone.h"
+
+namespace marvolt::testing {
+namespace {
+
+using backend::Balance;
+
+/// A bare socket with an account behind it.
+struct Client : Phone {
+    Client(World& world, const QString& name) : Phone(world), player(world.addPlayer(name)) {
+        for (const char* event : {"startGame", "make_diceroll", "make_move", "life_deduct", "playerLeft",
+                                  "end_game", "tokenList"})
+            heard.keep(
+                app().socket.on(event, [this, event](const Json& data) { events[event].push_back(data); }));
+        app().socket.connect();
+    }
+
+    Json ask(const QString& event, Json payload = Json::object()) {
+        return await(app().socket.request(event, payload.set("token", player.token))).value_or(Json());
+    }
+
+    Json sit(int players, int fee, const QString& event = "joinPublicTabel") {
+        return ask(event,
+                   Json::object({{"no_of_players", players}, {"room_fee", fee}, {"no_of_tokens", "2"}}));
+    }
+
+    Balance balance() { return world.core().ledger.balanceOf(player.account.id); }
+
+    World::Player player;
+    std::map<QString, std::vector<Json>> events;
+    Owner heard{app().clock};
+};
+
+struct GameServer : ::testing::Test {
+    World world{1, World::Storage::Disk};
+    Client asha{world, "Asha"};
+    Client bala{world, "Bala"};
+
+    /// Seats both, and gives the one whose turn it is.
+    Client& startGame() {
+        asha.sit(2, 50);
+        bala.sit(2, 50);
+        world.advance(2);
+        return asha.events["startGame"].at(0)["position"] == 0 ? asha : bala;
+    }
+
+    Client& otherThan(const Client& client) { return &client == &asha ? bala : asha; }
+};
+
+TEST_F(GameServer, LetsAnUnverifiedSessionJoinButNotPlay) {
+    asha.player.token = world.core().accounts.openSession(asha.player.account.id, false);
+    EXPECT_EQ(asha.ask("join")["status"], 1);
+    EXPECT_EQ(asha.sit(2, 50)["status"], 0);
+    asha.player.token = "guess";
+    EXPECT_EQ(asha.ask("join")["status"], 0);
+}
+
+TEST_F(GameServer, MatchesOnlyEqualTermsAndRefundsThoseWhoWaitInVain) {
+    const Json first = asha.sit(2, 50);
+    EXPECT_NE(bala.sit(2, 100)["table"]["room"], first["table"]["room"]);
+    EXPECT_EQ(asha.sit(2, 100)["status"], 0) << "one table at a time";
+    EXPECT_EQ(asha.balance(), (Balance{450, 0}));
+    EXPECT_EQ(asha.ask("join")["joined"], 1);
+
+    asha.ask("leaveTable", Json::object({{"room", first["table"]["room"]}}));
+    EXPECT_EQ(asha.balance(), (Balance{500, 0}));
+    world.advance(130);
+    EXPECT_EQ(bala.balance(), (Balance{500, 0}));
+    EXPECT_EQ(bala.ask("join")["joined"], 0);
+    for (const int fee : {501, 0, -5}) EXPECT_EQ(asha.sit(2, fee)["status"], 0);
+}
+
+TEST_F(GameServer, SeatsAPrivateTableByItsCodeUntilItIsFull) {
+    const Json room = Json::object({{"room", asha.sit(2, 20, "createTable")["room"]}});
+    EXPECT_EQ(bala.ask("joinTable", Json::object({{"room", "1"}}))["status"], 0);
+    EXPECT_EQ(bala.ask("joinTable", room)["position"], 0);
+    EXPECT_EQ(asha.ask("joinTable", room)["position"], 2);
+    EXPECT_EQ(Client(world, "Chitra").ask("joinTable", room)["message"], "This table is full.");
+}
+
+TEST_F(GameServer, JudgesEveryRequestItself) {
+    Client& inTurn = startGame();
+    EXPECT_EQ(otherThan(inTurn).ask("dice_rolled")["status"], 0);
+    const Json invented = Json::object({{"token_index", "0"}, {"dice_value", "6"}, {"pending_dices", "[6]"}});
+    EXPECT_EQ(inTurn.ask("move_made", invented)["status"], 0);
+    world.advance(0.1);
+    EXPECT_EQ(inTurn.events["tokenList"].at(0)["tokens"].at(0)["tokens"], Json::array({-1, -1}));
+
+    EXPECT_EQ(
+        inTurn.ask("dice_rolled", Json::object({{"pending_dices", "[6,6]"}}))["dices_rolled"].items().size(),
+        1U);
+    EXPECT_EQ(inTurn.ask("dice_rolled")["status"], 0) << "a second tap";
+}
+
+TEST_F(GameServer, PutsOutAPlayerAtTheFourthMissedTurnAndPaysThePotOnce) {
+    Client& loser = startGame();
+    Client& winner = otherThan(loser);
+    world.advance(7 * 32 + 1);
+    EXPECT_EQ(winner.events["life_deduct"].size(), 6U);
+    EXPECT_EQ(loser.events["playerLeft"].size(), 1U);
+    EXPECT_EQ(winner.events["end_game"].size(), 1U);
+
+    world.restartBackend();
+    EXPECT_EQ(winner.balance(), (Balance{450, 100}));
+    EXPECT_EQ(loser.balance(), (Balance{450, 0}));
+}
+
+TEST_F(GameServer, RefundsAGameThatARestartCutShort) {
+    startGame();
+    world.restartBackend();
+    world.restartBackend();
+    EXPECT_EQ(asha.balance(), (Balance{500, 0}));
+    EXPECT_EQ(bala.balance(), (Balance{500, 0}));
+}
+
+} // namespace
+} // namespace marvolt::testing
