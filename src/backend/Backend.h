@@ -3,7 +3,10 @@
 
 #include "backend/core/Core.h"
 #include "backend/ludo/GameServer.h"
+#include "backend/rest/PasswordCalls.h"
+#include "backend/rest/ProfileCalls.h"
 #include "backend/rest/RemoteConfiguration.h"
+#include "backend/rest/SignInCalls.h"
 
 namespace marvolt::backend {
 
@@ -18,6 +21,11 @@ public:
     Core core;
     GameServer ludo{core};
     RemoteConfiguration configuration{core};
+    OneTimeCodes codes{core.clock};
+    Portraits portraits{core};
+    SignInCalls signIn{core, codes, portraits};
+    PasswordCalls passwords{core, codes};
+    ProfileCalls profile{core, codes};
 };
 
 } // namespace marvolt::backend
