@@ -1,6 +1,7 @@
 #include "app/SceneTable.h"
 
 #include "app/HomeScene.h"
+#include "ludo/offline/GameManager.h"
 #include "shell/App.h"
 #include "shell/boot/Splash.h"
 
@@ -17,6 +18,7 @@ void add(App& app, int number, const QString& name) {
 void addScenes(App& app) {
     add<Splash>(app, SceneNumber::boot, "Splash");
     add<HomeScene>(app, SceneNumber::lobby, "Lobby");
+    add<GameManager>(app, SceneNumber::offlineTable, "OfflineLudo");
 }
 
 } // namespace marvolt

@@ -1,5 +1,5 @@
 #include "engine/CommandLine.h"
-#include "sim/Simulation.h"
+#include "sim/OfflineGame.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
     using namespace marvolt;
     using namespace marvolt::sim;
 
-    const QMap<QString, Simulation> modes{};
+    const QMap<QString, Simulation> modes{
+        {"offline", playOfflineGame},
+    };
     const QString modeNames = modes.keys().join(", ");
     const CommandLine line(
         argc, argv, "Plays whole games between real controllers and the real backend, in virtual time.",

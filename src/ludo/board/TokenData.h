@@ -1,0 +1,17 @@
+// The positions of one user's tokens, as the game server sends them.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace marvolt {
+
+struct TokenData {
+    QString userId;
+    int playerIndex = 0;
+    std::array<int, 4> tokenTiles{};
+    std::array<int, 2> Two_tokenTiles{};
+};
+
+} // namespace marvolt

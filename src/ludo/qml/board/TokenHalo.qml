@@ -1,0 +1,30 @@
+import QtQuick
+import Marvolt.Ludo
+import Marvolt.Shell
+
+// The ring under a token that can move. It also takes the taps that just miss the token.
+MouseArea {
+    id: halo
+
+    required property LudoToken token
+    required property real unit
+
+    objectName: `movable:${token.PlayerID}:${token.MyOwnID}`
+    x: token.x * unit - width / 2
+    y: -token.y * unit - height / 2
+    width: Theme.smallestTarget
+    height: Theme.smallestTarget
+    visible: token.visible && token.pulsing
+    enabled: token.interactable
+    onClicked: token.click()
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 48
+        height: width
+        scale: halo.visible ? halo.token.scale * 0.92 : 1
+        radius: width / 2
+        color: Qt.alpha(Theme.primary.light, 0.6)
+        border { color: Theme.orange.base; width: 3 }
+    }
+}

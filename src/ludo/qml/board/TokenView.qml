@@ -1,0 +1,41 @@
+import QtQuick
+import Marvolt.Ludo
+import Marvolt.Shell
+
+// A token. Its `readout` is the index of the cell that it is drawn on.
+Tappable {
+    id: view
+
+    required property LudoToken token
+    required property real unit
+    readonly property int readout: token.indexAt(token.x, token.y)
+    // Tokens that lie on top of each other fan out while they wait for a tap.
+    readonly property real fan: token.stacked && token.interactable ? (token.MyOwnID - 1.5) * 16 : 0
+    property real bounce: 0
+
+    objectName: `token:${token.PlayerID}:${token.MyOwnID}`
+    model: token
+    text: `Token ${token.MyOwnID + 1}`
+    width: token.size.width * unit * 0.76
+    height: token.size.height * unit * 0.82
+    // The pin stands on its point, so its middle is a little above the spot that it marks.
+    x: token.x * unit - width / 2 + fan
+    y: -token.y * unit - height / 2 - 7 * token.scale - bounce
+    z: (token.onTopUI ? 6000 : token.pulsing ? 4000 : 2000) - token.y
+    scale: token.scale * (down ? 0.9 : 1)
+    radius: width / 2
+
+    Art { anchors.fill: parent; address: view.token.sprite; sharpness: 1.25 }
+    ImageView { anchors.fill: parent; model: view.token.face }
+
+    Connections {
+        target: view.token
+        function onHopped() { hop.restart() }
+    }
+    SequentialAnimation {
+        id: hop
+
+        NumberAnimation { target: view; property: "bounce"; to: 7; duration: 45; easing.type: Easing.OutQuad }
+        NumberAnimation { target: view; property: "bounce"; to: 0; duration: 60; easing.type: Easing.InQuad }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import Marvolt.Ludo
+import Marvolt.Shell
+
+// A seat's die. Its `readout` is the face that it shows; there is none while it rests or rolls.
+Tappable {
+    id: button
+
+    required property LudoSeat seat
+    readonly property string readout: /die-(\d)/.exec(seat.Dice.sprite)?.[1] ?? ""
+
+    objectName: `dice:${seat.number}`
+    model: seat.Dice
+    text: "Roll the die"
+    width: 76
+    height: 76
+
+    Rectangle {
+        id: beacon
+
+        objectName: `rollable:${button.seat.number}`
+        anchors.centerIn: parent
+        width: 74
+        height: 74
+        visible: button.enabled
+        radius: width / 2
+        color: Qt.alpha(Theme.primary.light, 0.3)
+        border { color: Theme.primary.light; width: 2 }
+
+        SequentialAnimation on scale {
+            running: beacon.visible
+            loops: Animation.Infinite
+
+            NumberAnimation { from: 0.86; to: 1.04; duration: 500; easing.type: Easing.InOutSine }
+            NumberAnimation { from: 1.04; to: 0.86; duration: 500; easing.type: Easing.InOutSine }
+        }
+    }
+    Art {
+        anchors { centerIn: parent; verticalCenterOffset: button.readout ? 2 : 0 }
+        width: 62
+        height: button.readout ? 66 : 62
+        address: button.seat.Dice.sprite
+        sharpness: 2
+        scale: button.seat.Dice.scale * (button.down ? 0.9 : 1)
+    }
+}
