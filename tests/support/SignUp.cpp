@@ -7,7 +7,8 @@ QString enterCode(DrivenApp& app, const BackendProgram& backend, const QString& 
                   const QString& button) {
     if (!app.shows(field)) return "The code panel did not open: " + app.ask("list");
     // The count of players comes with the answer to "join".
-    return app.run({"type " + field + ' ' + codeSentTo(backend.outbox(), mobile), "tap " + button, "see online"});
+    return app.run(
+        {"type " + field + ' ' + codeSentTo(backend.outbox(), mobile), "tap " + button, "see online"});
 }
 
 } // namespace
@@ -19,8 +20,8 @@ QString codeSentTo(const QStringList& outbox, const QString& recipient) {
 
 QString signUp(DrivenApp& app, const BackendProgram& backend, const QString& name, const QString& mobile) {
     app.shows("TitleUI");
-    const QString filled = app.run({"tap Action_SignupOpen", "type inpsignname " + name, "type inpmobile " + mobile,
-                                    "tap tglSinupT_C", "tap Action_SignUp"});
+    const QString filled = app.run({"tap Action_SignupOpen", "type inpsignname " + name,
+                                    "type inpmobile " + mobile, "tap tglSinupT_C", "tap Action_SignUp"});
     return filled == "ok" ? enterCode(app, backend, mobile, "inpOtp", "Action_Otp_Ok") : filled;
 }
 

@@ -20,7 +20,7 @@ World::Player World::addPlayer(const QString& name) {
                                 .username = name,
                                 .email = name.toLower() + "@marvolt.example",
                                 .mobile = QString::number(9'000'000'000 + ++playersAdded_),
- .mobileVerified = true});
+                                .mobileVerified = true});
     return {account, core().accounts.openSession(account.id, true)};
 }
 

@@ -130,7 +130,8 @@ void Accounts::verifySession(const QString& token) {
         database_.run("UPDATE sessions SET verified = 1 WHERE token_digest = ?", {digestOf(token)});
         database_.run("UPDATE users SET mobile_verified = 1 WHERE id = ?", {account.id});
         if (account.referredBy == 0) return;
-        ledger_.post({account.referredBy, "REF", QString("referral:%1").arg(account.id), {.main = referralBonus}});
+        ledger_.post(
+            {account.referredBy, "REF", QString("referral:%1").arg(account.id), {.main = referralBonus}});
     });
 }
 

@@ -16,9 +16,11 @@ QString purposeOf(const Account& account) {
 } // namespace
 
 PasswordCalls::PasswordCalls(Core& core, OneTimeCodes& codes) : core_(core), codes_(codes) {
-    core.router.api("get-otp", [this](const Form& form) { return sendCode(form.value("mobile_no").trimmed()); });
+    core.router.api("get-otp",
+                    [this](const Form& form) { return sendCode(form.value("mobile_no").trimmed()); });
     core.router.api("otp-pass-reset", [this](const Form& form) { return reset(form); });
-    playerCall(core, "password_update", [this](const Account& player, const Form& form) { return change(player, form); });
+    playerCall(core, "password_update",
+               [this](const Account& player, const Form& form) { return change(player, form); });
 }
 
 Json PasswordCalls::sendCode(const QString& mobile) {

@@ -63,7 +63,8 @@ HttpResponse pngResponse(const std::optional<QByteArray>& png) {
 Portraits::Portraits(Core& core) : core_(core) {
     core.database.run("CREATE TABLE IF NOT EXISTS pictures (name TEXT PRIMARY KEY, png BLOB NOT NULL)");
     core.router.page("/avatars/", [this](const QString& name, const HttpRequest&) { return avatar(name); });
-    core.router.page("/pictures/", [this](const QString& name, const HttpRequest&) { return uploaded(name); });
+    core.router.page("/pictures/",
+                     [this](const QString& name, const HttpRequest&) { return uploaded(name); });
 }
 
 QStringList Portraits::avatarPaths() {

@@ -13,13 +13,15 @@ QString purposeOf(const Account& account) {
 } // namespace
 
 ProfileCalls::ProfileCalls(Core& core, OneTimeCodes& codes) : core_(core), codes_(codes) {
-    playerCall(core, "profile_update", [this](const Account& player, const Form& form) { return update(player, form); });
+    playerCall(core, "profile_update",
+               [this](const Account& player, const Form& form) { return update(player, form); });
     playerCall(core, "avatar", [this](const Account&, const Form&) { return avatars(); });
     playerCall(core, "resend_verify_email", [this](const Account& player, const Form& form) {
         return sendMailCode(player, form.value("email").trimmed());
     });
-    playerCall(core, "email-verification",
-               [this](const Account& player, const Form& form) { return verifyMailCode(player, form.value("otp")); });
+    playerCall(core, "email-verification", [this](const Account& player, const Form& form) {
+        return verifyMailCode(player, form.value("otp"));
+    });
 }
 
 Json ProfileCalls::update(Account player, const Form& form) {
@@ -37,7 +39,8 @@ Json ProfileCalls::update(Account player, const Form& form) {
     }
     if (form.has("avatar")) {
         player.picturePath = QUrl(form.value("avatar")).path().mid(1);
-        if (!Portraits::avatarPaths().contains(player.picturePath)) return refusal("There is no such avatar.");
+        if (!Portraits::avatarPaths().contains(player.picturePath))
+            return refusal("There is no such avatar.");
     }
     if (form.has("push_status")) player.wantsPush = form.value("push_status") == "True";
 

@@ -27,7 +27,8 @@ SignInCalls::SignInCalls(Core& core, OneTimeCodes& codes, Portraits& portraits)
     router.api("login", [this](const Form& form) { return login(form); });
     router.api("fb_login", [this](const Form& form) { return facebookLogin(form); });
     router.api("send_otp", [this](const Form& form) { return resendCode(form.value("token")); });
-    router.api("otp_verify", [this](const Form& form) { return verifyCode(form.value("token"), form.value("otp")); });
+    router.api("otp_verify",
+               [this](const Form& form) { return verifyCode(form.value("token"), form.value("otp")); });
     router.api("auto_login", [this](const Form& form) { return autoLogin(form.value("token")); });
 }
 
@@ -60,11 +61,14 @@ Json SignInCalls::signUp(const Form& form) {
 }
 
 std::optional<QString> SignInCalls::complaintAbout(const Account& applicant) {
-    const auto isTaken = [](const std::optional<Account>& holder) { return holder && holder->mobileVerified; };
+    const auto isTaken = [](const std::optional<Account>& holder) {
+        return holder && holder->mobileVerified;
+    };
     if (!isDisplayName(applicant.name) || !isDisplayName(applicant.username)) return badDisplayName;
     if (!applicant.email.isEmpty() && !isEmailAddress(applicant.email)) return badEmailAddress;
     if (!isMobileNumber(applicant.mobile)) return "Please enter a valid mobile number.";
-    if (isTaken(accounts_.byMobile(applicant.mobile))) return "This mobile number has an account. Please log in.";
+    if (isTaken(accounts_.byMobile(applicant.mobile)))
+        return "This mobile number has an account. Please log in.";
     if (isTaken(accounts_.byFacebookId(applicant.facebookId))) return "This Facebook user has an account.";
     return std::nullopt;
 }

@@ -71,8 +71,8 @@ Routine PasswordFlows::Forgot_Change_pass_process(QString otp) {
     if (password != ForgotinpCPNewPws2.text())
         co_return FogotChangePassInfotext.setText("Password & repeat password not match");
 
-    const Reply reply =
-        co_await api_.postAsGuest("otp-pass-reset", {{"mobile_no", mobile}, {"otp", otp}, {"password", password}});
+    const Reply reply = co_await api_.postAsGuest(
+        "otp-pass-reset", {{"mobile_no", mobile}, {"otp", otp}, {"password", password}});
     if (reply.empty()) co_return;
     FogotChangePassInfotext.setText(reply.message);
     if (!reply.succeeded()) co_return;
@@ -120,8 +120,8 @@ Routine PasswordFlows::Change_pass_process() {
     if (password != inpCPNewPws2.text()) co_return txtChangePwsinfo.setText("Both password not match");
 
     showLoading();
-    const Reply reply =
-        co_await api_.post("password_update", {{"old_password", inpCPOldPws.text()}, {"new_password", password}});
+    const Reply reply = co_await api_.post(
+        "password_update", {{"old_password", inpCPOldPws.text()}, {"new_password", password}});
     hideLoading();
     if (reply.empty()) co_return txtChangePwsinfo.setText("Password Change failed");
     if (reply.succeeded()) clearChangeInputs();

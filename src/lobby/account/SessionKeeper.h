@@ -16,7 +16,9 @@ public:
     /// Opens the lobby, an unfinished sign-in or the title panel.
     Routine checkStoredSession();
     /// Runs the action if the server still accepts the session.
-    void CustomAutoLogin(std::function<void()> onSuccessAction) { start(recheck(std::move(onSuccessAction))); }
+    void CustomAutoLogin(std::function<void()> onSuccessAction) {
+        start(recheck(std::move(onSuccessAction)));
+    }
     void RefreshData() { start(RefreshDataProcess()); }
     Q_INVOKABLE void Action_LogOut();
     void DeleteSession();

@@ -15,8 +15,8 @@ SignUpFlow::SignUpFlow(TitleScreen& lobby) : LobbyConcern(lobby) {
 }
 
 void SignUpFlow::ClearSignUpFiled() {
-    for (Input* input :
-         {&inpsignname, &inpsignnemail, &inpsignpass1, &inpsignpass2, &inpmobile, &inprefcode, &inpsignusername})
+    for (Input* input : {&inpsignname, &inpsignnemail, &inpsignpass1, &inpsignpass2, &inpmobile, &inprefcode,
+                         &inpsignusername})
         input->clear();
 }
 
@@ -59,9 +59,10 @@ Routine SignUpFlow::SignUpProcess() {
     if ((inpsignnemail.text() + inpmobile.text() + inpsignname.text()).isEmpty())
         co_return txtsignupinfo.setText("Please check the entered data");
 
-    Form form = formFor({inpsignnemail.text().trimmed(), inpmobile.text().trimmed(), inpsignname.text().trimmed(),
-                         inprefcode.text().trimmed(), inpsignusername.text().trimmed()},
-                        {});
+    Form form =
+        formFor({inpsignnemail.text().trimmed(), inpmobile.text().trimmed(), inpsignname.text().trimmed(),
+                 inprefcode.text().trimmed(), inpsignusername.text().trimmed()},
+                {});
     if (const auto pushId = app_.service<PushManager>().idForSignIn()) {
         form.add("onesignal_id", *pushId);
         form.add("appsflyer_id", app_.service<AppsFlyerEventController>().getAppsFlyerId());
@@ -107,7 +108,8 @@ Form SignUpFlow::formFor(const Applicant& applicant, const Form& socialIds) {
 
 Task<bool> SignUpFlow::submit(Form form, Node& panel, Text& info) {
     showLoading();
-    const Reply reply = co_await api_.postAsGuest("signup", withDeviceFacts(form, app_.platform.device.facts()));
+    const Reply reply =
+        co_await api_.postAsGuest("signup", withDeviceFacts(form, app_.platform.device.facts()));
     hideLoading();
     if (reply.status == 0) info.setText(reply.message);
     if (!reply.succeeded()) co_return false;
@@ -180,7 +182,8 @@ Routine SignUpFlow::Otp_Verify_Process(QString otp) {
     if (!lobby_.session.adopt(reply.data(), reader)) co_return;
 
     app_.service<AppsFlyerEventController>().SignUpCompleted.raise(lobby_.appsFlyerData);
-    app_.service<FacebookEventController>().SignUpCompleted.raise({.registrationMethod = "Registeration Completed"});
+    app_.service<FacebookEventController>().SignUpCompleted.raise(
+        {.registrationMethod = "Registeration Completed"});
     lobby_.email.beginAfterSignUp();
     slideX(OtpUI, 500);
     lobby_.socket.registerNewSession();

@@ -5,12 +5,15 @@ namespace {
 
 UserRecord readMembers(const Json& data, const UserRecord::Reader& reader) {
     const auto member = [&](const char* key, auto take) {
-        const bool skipped = reader.ignored.contains(key) || (reader.optional.contains(key) && !data.has(key));
+        const bool skipped =
+            reader.ignored.contains(key) || (reader.optional.contains(key) && !data.has(key));
         return skipped ? std::nullopt : std::optional(std::invoke(take, data[key]));
     };
     const auto text = [&](const char* key) { return member(key, &Json::asText); };
     const auto money = [&](const char* key) { return member(key, &Json::asNumber); };
-    const auto count = [&](const char* key) { return member(key, [](const Json& n) { return n.asInteger(0); }); };
+    const auto count = [&](const char* key) {
+        return member(key, [](const Json& n) { return n.asInteger(0); });
+    };
     const auto flag = [&](const char* key) {
         return member(key, reader.strictFlags ? &Json::boolean : &Json::asBoolean);
     };

@@ -52,7 +52,8 @@ void PublicTables::Action_Quick_Random_Money() {
     lobby_.session.CustomAutoLogin([this] { OnJoinQuickRoomButtonClick(); });
 }
 
-bool PublicTables::prepare(int tokens, const ColorToggles& colors, const Dropdown& players, const Dropdown& fee) {
+bool PublicTables::prepare(int tokens, const ColorToggles& colors, const Dropdown& players,
+                           const Dropdown& fee) {
     handOver_.GameMode = GAMEMODE::ONLINE;
     handOver_.NoOfToken = tokens;
     takeOnlineColor(colors);

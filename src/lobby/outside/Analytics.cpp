@@ -11,7 +11,8 @@ AppsFlyerEventController::AppsFlyerEventController(App& app)
     sdk_.setDebugLogging(true);
     getAppsFlyerId();
 
-    listen(app.platform.push.messagingTokenReceived, [this](const QString& token) { OnTokenReceived(token); });
+    listen(app.platform.push.messagingTokenReceived,
+           [this](const QString& token) { OnTokenReceived(token); });
     listen(LoginCompleted, [this](const AppsFlyerData& data) { OnLoginComplate(data); });
     listen(SignUpCompleted, [this](const AppsFlyerData& data) { OnSignUpComplate(data); });
     listen(UpdateComplate, [this](const AppsFlyerData& data) { OnUpdateComplate(data); });

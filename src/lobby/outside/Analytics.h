@@ -29,7 +29,8 @@ struct FacebookEventData {
 /// A service reports those that it cares about; raising another does nothing.
 template <class Record>
 struct PlayerMoments {
-    Event<Record> LoginCompleted, SignUpCompleted, UpdateComplate, InviteComplete, ShareComplete, PurchaseComplete;
+    Event<Record> LoginCompleted, SignUpCompleted, UpdateComplate, InviteComplete, ShareComplete,
+        PurchaseComplete;
 };
 
 class AppsFlyerEventController final : public PlayerMoments<AppsFlyerData>,

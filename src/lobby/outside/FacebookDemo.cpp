@@ -9,7 +9,8 @@ FacebookDemo::FacebookDemo(App& app) : Owner(app.clock), app_(app), sdk_(app.pla
 
 Routine FacebookDemo::share() {
     const QString picture = app_.settings.websiteUrl + "share.png";
-    onComplateFBShare.raise(co_await sdk_.share({AppLinkURL, "Quindle", "Caption", "Check This Game", picture}));
+    onComplateFBShare.raise(
+        co_await sdk_.share({AppLinkURL, "Quindle", "Caption", "Check This Game", picture}));
 }
 
 Routine FacebookDemo::readFriends() {
@@ -56,7 +57,8 @@ FBTest::FBTest(App& app)
     logResultsOf(demo_.onChallangeResult, "Challenge");
     logResultsOf(demo_.onSubmitedScore, "Score");
     listen(manager_.onComplateLogin, [this](const SocialResult&) { start(showUser()); });
-    listen(manager_.pictureArrived, [this](const QImage& picture) { demo_.DisplayUserPic({.picture = picture}); });
+    listen(manager_.pictureArrived,
+           [this](const QImage& picture) { demo_.DisplayUserPic({.picture = picture}); });
 }
 
 void FBTest::logResultsOf(Event<SocialResult>& event, const QString& name) {

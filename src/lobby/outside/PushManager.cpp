@@ -9,9 +9,11 @@ using Notification = PushService::Notification;
 PushManager::PushManager(App& app) : Owner(app.clock), app_(app), sdk_(app.platform.push) {
     app.toast.Init();
     listen(sdk_.received, [this](const Notification& notification) { log("received", notification); });
-    listen(sdk_.opened,
-           [this](const Notification& notification, const QString& button) { onOpened(notification, button); });
-    listen(sdk_.permissionChanged, [this](const QString& status) { app_.log.write("Push permission: " + status); });
+    listen(sdk_.opened, [this](const Notification& notification, const QString& button) {
+        onOpened(notification, button);
+    });
+    listen(sdk_.permissionChanged,
+           [this](const QString& status) { app_.log.write("Push permission: " + status); });
 
     sdk_.start({.appId = app.settings.pushAppId,
                 .deviceLogLevel = "verbose",
@@ -32,7 +34,8 @@ std::optional<QString> PushManager::idForSignIn() {
 }
 
 void PushManager::log(const QString& what, const Notification& notification) {
-    app_.log.write(QString("Notification %1: %2 (%3)").arg(what, notification.body, notification.displayType));
+    app_.log.write(
+        QString("Notification %1: %2 (%3)").arg(what, notification.body, notification.displayType));
     if (!notification.additionalData.isPresent()) return app_.log.write("No additional data");
     app_.log.writeReply("Additional data: ", notification.additionalData.compact());
 }

@@ -74,7 +74,8 @@ Routine EmailVerification::Email_Verfy_Process(QString email) {
     if (email.isEmpty()) co_return txtVerifyemailInfo.setText("Please Enter Valid Email ID.");
 
     showLoading();
-    const Reply reply = co_await api_.postAsGuest("resend_verify_email", {{"email", email}, {"token", api_.token()}});
+    const Reply reply =
+        co_await api_.postAsGuest("resend_verify_email", {{"email", email}, {"token", api_.token()}});
     if (!reply.succeeded()) {
         if (!reply.empty()) txtVerifyemailInfo.setText(reply.message);
         co_return app_.hud.HudHideFailed();

@@ -24,8 +24,10 @@ void StandInUpdater::checkInAppUpdate(const QString& apkLink, const QString& jso
 }
 
 Routine StandInUpdater::offer(QUrl download) {
-    SystemSheet::Question question{"Update Marvolt", "A stand-in: nothing is installed from here.",
-                                   "The server names no download yet.", {"Close"}};
+    SystemSheet::Question question{"Update Marvolt",
+                                   "A stand-in: nothing is installed from here.",
+                                   "The server names no download yet.",
+                                   {"Close"}};
     if (isWebAddress(download)) {
         question.body = "The new version is at " + download.toDisplayString();
         question.choices.prepend("Download");

@@ -28,7 +28,8 @@ bool StandInSocialLogin::isLoggedIn() const {
 }
 
 Task<SocialResult> StandInSocialLogin::logIn(QStringList permissions) {
-    const QString question = QString("Continue as %1? Marvolt will get your name and picture.").arg(fullName());
+    const QString question =
+        QString("Continue as %1? Marvolt will get your name and picture.").arg(fullName());
     if (!co_await consents("Facebook login", question)) co_return {.cancelled = true};
 
     replaceFile(journal.file("session"), {});
@@ -51,7 +52,8 @@ Task<SocialResult> StandInSocialLogin::get(QString query) {
     if (!isLoggedIn()) co_return {.error = notLoggedIn};
     if (query.contains("/picture")) co_return {.picture = renderArt("platform/social-profile", 128)};
     if (query.contains("/friends")) co_return {.data = Json::object({{"data", Json::array()}})};
-    co_return {.data = Json::object({{"name", fullName()}, {"first_name", firstName}, {"last_name", lastName}})};
+    co_return {.data =
+                   Json::object({{"name", fullName()}, {"first_name", firstName}, {"last_name", lastName}})};
 }
 
 Task<SocialResult> StandInSocialLogin::post(QString path, Form form) {
@@ -68,8 +70,8 @@ Task<SocialResult> StandInSocialLogin::share(FeedPost post) {
 
 Task<bool> StandInSocialLogin::consents(QString title, QString question) {
     gameShown.raise(false);
-    const QString choice =
-        co_await sheet_.ask({title, "A stand-in: nothing is sent to Facebook.", question, {"Accept", "Cancel"}});
+    const QString choice = co_await sheet_.ask(
+        {title, "A stand-in: nothing is sent to Facebook.", question, {"Accept", "Cancel"}});
     gameShown.raise(true);
     co_return choice == "Accept";
 }

@@ -9,6 +9,11 @@ ColumnLayout {
 
     required property var toggles
 
+    function pick(color) {
+        for (let i = 0; i < toggles.length; ++i)
+            toggles[i].isOn = i === color
+    }
+
     spacing: 6
 
     FormLabel { text: "Your colour" }
@@ -21,7 +26,7 @@ ColumnLayout {
             ColorTile {
                 objectName: choice.toggles[index].objectName
                 chosen: choice.toggles[index].isOn
-                onClicked: for (let i = 0; i < 4; ++i) choice.toggles[i].isOn = i === index
+                onClicked: choice.pick(index)
             }
         }
     }
