@@ -11,6 +11,13 @@ function(marvolt_sources target)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} REUSE_FROM marvolt_precompiled)
+
+    # By itself AUTOMOC does not notice a header that joins the target.
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    if(NOT "${sources}" STREQUAL "${${target}_KNOWN_SOURCES}")
+        set(${target}_KNOWN_SOURCES "${sources}" CACHE INTERNAL "")
+        file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+    endif()
 endfunction()
 
 # Files under art/, sounds/ and data/ are compiled in as ":/art/NAME/...", and so on.
@@ -52,7 +59,6 @@ function(marvolt_library name)
     set(target marvolt_${name})
     add_library(${target} STATIC)
     marvolt_sources(${target})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${target} PUBLIC ${arg_USES})
     marvolt_resources(${target} ${name})

@@ -9,7 +9,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 /// Lets the others forfeit their turns, and then plays one die for the seat.
-std::vector<LudoGame::TokenId> play(LudoGame& game, int seat, int token, int die) {
+std::optional<LudoGame::TokenId> play(LudoGame& game, int seat, int token, int die) {
     while (game.turn() != seat) {
         for (int six = 0; six < 3; ++six) game.roll(6);
     }
@@ -18,7 +18,7 @@ std::vector<LudoGame::TokenId> play(LudoGame& game, int seat, int token, int die
 }
 
 /// From the yard, in fives and a remainder.
-std::vector<LudoGame::TokenId> walkTo(LudoGame& game, int seat, int token, int index) {
+std::optional<LudoGame::TokenId> walkTo(LudoGame& game, int seat, int token, int index) {
     auto captured = play(game, seat, token, 1);
     for (int at = 0; at < index; at += 5) captured = play(game, seat, token, std::min(5, index - at));
     return captured;
@@ -51,7 +51,7 @@ TEST(LudoGame, CapturesALoneTokenOffTheSafeCellsAndEarnsAnExtraTurn) {
     for (const auto [index, victims, captured] : {Case{2, 1, true}, Case{2, 2, false}, Case{8, 1, false}}) {
         LudoGame game({0, 2}, 4, 0);
         for (int token = 0; token < victims; ++token) walkTo(game, 2, token, index);
-        EXPECT_EQ(walkTo(game, 0, 0, 26 + index).size(), captured ? 1U : 0U);
+        EXPECT_EQ(walkTo(game, 0, 0, 26 + index).has_value(), captured);
         EXPECT_EQ(game.seat(2).tokens[0], captured ? -1 : index);
         EXPECT_EQ(game.turn(), captured ? 0 : 2);
     }

@@ -1,5 +1,7 @@
 #include "backend/ludo/LudoGame.h"
 
+#include "ludo_rules/Choices.h"
+
 #include <algorithm>
 
 namespace marvolt::backend {
@@ -26,14 +28,14 @@ bool LudoGame::allows(int token, int die) const {
            std::ranges::count(dice_, die) > 0 && rules::destination(tokens[token], die);
 }
 
-std::vector<LudoGame::TokenId> LudoGame::move(int token, int die) {
+std::optional<LudoGame::TokenId> LudoGame::move(int token, int die) {
     Seat& mover = seats_[turn_];
     int& index = mover.tokens.at(token);
     index = rules::destination(index, die).value();
     dice_.erase(std::ranges::find(dice_, die));
 
-    std::vector<TokenId> captured = capture(index);
-    if (!captured.empty() || index == rules::home) ++extraTurns_;
+    const auto captured = capture(index);
+    if (captured || index == rules::home) ++extraTurns_;
 
     if (std::ranges::count(mover.tokens, rules::home) < std::ssize(mover.tokens)) {
         moveOrEndTurn();
@@ -44,23 +46,22 @@ std::vector<LudoGame::TokenId> LudoGame::move(int token, int die) {
     return captured;
 }
 
-/// Two tokens of one seat on a cell protect each other.
-std::vector<LudoGame::TokenId> LudoGame::capture(int index) {
-    std::vector<TokenId> captured;
-    if (rules::isSafe(index)) return captured;
-    for (int other = 0; other < rules::seatCount; ++other) {
-        if (other == turn_ || !seats_[other].playing()) continue;
-        std::vector<int>& tokens = seats_[other].tokens;
-        const auto isThere = [&](int at) {
-            return rules::trackCell(other, at) == rules::trackCell(turn_, index);
-        };
-        if (std::ranges::count_if(tokens, isThere) != 1) continue;
-
-        const auto victim = std::ranges::find_if(tokens, isThere);
-        *victim = rules::yard;
-        captured.push_back({other, static_cast<int>(victim - tokens.begin())});
+std::optional<LudoGame::TokenId> LudoGame::capture(int index) {
+    if (rules::isSafe(index)) return std::nullopt;
+    std::vector<TokenId> there;
+    std::vector<int> theirSeats;
+    for (int seat = 0; seat < rules::seatCount; ++seat) {
+        for (int token = 0; seats_[seat].playing() && token < std::ssize(seats_[seat].tokens); ++token) {
+            if (rules::trackCell(seat, seats_[seat].tokens[token]) != rules::trackCell(turn_, index))
+                continue;
+            there.push_back({seat, token});
+            theirSeats.push_back(seat);
+        }
     }
-    return captured;
+    const auto victim = rules::loneOpponent(theirSeats, turn_);
+    if (!victim) return std::nullopt;
+    seats_[there[*victim].seat].tokens[there[*victim].token] = rules::yard;
+    return there[*victim];
 }
 
 void LudoGame::missTurn() {
@@ -76,9 +77,7 @@ void LudoGame::leave(int seat) {
 
 void LudoGame::moveOrEndTurn() {
     phase_ = Phase::Move;
-    for (int token = 0; token < std::ssize(seats_[turn_].tokens); ++token) {
-        if (std::ranges::any_of(dice_, [&](int die) { return allows(token, die); })) return;
-    }
+    if (!rules::movableTokens(seats_[turn_].tokens, dice_).empty()) return;
     if (extraTurns_ == 0) return passTurn();
     --extraTurns_;
     dice_.clear();

@@ -39,8 +39,8 @@ public:
 
     /// Only in the roll phase. Gives the turn's dice with this one, even when none of them can be used.
     std::vector<int> roll(int die);
-    /// Only when `allows` it. Gives the tokens that were captured.
-    std::vector<TokenId> move(int token, int die);
+    /// Only when `allows` it. Gives the token that was captured, if any.
+    std::optional<TokenId> move(int token, int die);
     /// Costs the seat in turn a life, or its place when it has none left.
     void missTurn();
     void leave(int seat);
@@ -54,7 +54,7 @@ public:
     const Seat& seat(int index) const { return seats_.at(index); }
 
 private:
-    std::vector<TokenId> capture(int index);
+    std::optional<TokenId> capture(int index);
     void moveOrEndTurn();
     void passTurn();
     bool endIfDecided();

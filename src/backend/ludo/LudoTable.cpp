@@ -116,25 +116,25 @@ void LudoTable::roll(int seat, const Answer& answer) {
 void LudoTable::move(int seat, int token, int die, const Answer& answer) {
     if (!mayAct(seat) || !state_.game->allows(token, die)) return refuse(seat, answer);
 
-    std::vector<LudoGame::TokenId> captured = state_.game->move(token, die);
+    const auto captured = state_.game->move(token, die);
     settleIfOver();
     answer(Json::object({{"status", 1}}));
     broadcast("move_made", {{"player_index", seat}, {"token_index", token}, {"dice_value", die}}, seat);
-    restart(next_, showMove(seat, die, std::move(captured)));
+    restart(next_, showMove(seat, die, captured));
 }
 
-Routine LudoTable::showMove(int seat, int die, std::vector<LudoGame::TokenId> captured) {
+Routine LudoTable::showMove(int seat, int die, std::optional<LudoGame::TokenId> captured) {
     const LudoGame& game = *state_.game;
     const int rank = game.seat(seat).rank;
     deadline_.reset();
     co_await seconds(walkTime(die));
 
-    Json::Array dead;
-    for (const auto& victim : captured)
-        dead.push_back(Json::object({{"user", victim.seat}, {"token", victim.token}}));
-    if (!dead.empty()) broadcast("token_killed", {{"dead_tokens", Json::array(dead)}});
+    if (captured) {
+        const Json dead = Json::object({{"user", captured->seat}, {"token", captured->token}});
+        broadcast("token_killed", {{"dead_tokens", Json::array({dead})}});
+    }
     if (rank > 0) broadcast("complete_turn", {{"player_position", seat}, {"rank", rank}});
-    co_await awaitPlayer(!dead.empty() && game.phase() == Phase::Roll ? capturePause : 0);
+    co_await awaitPlayer(captured && game.phase() == Phase::Roll ? capturePause : 0);
 }
 
 Routine LudoTable::awaitPlayer(Seconds pause) {

@@ -37,7 +37,7 @@ private:
     Routine sweepWaitingRoom();
     Routine startSoon();
     Routine awaitPlayer(Seconds pause);
-    Routine showMove(int seat, int die, std::vector<LudoGame::TokenId> captured);
+    Routine showMove(int seat, int die, std::optional<LudoGame::TokenId> captured);
     void missTurn();
     void settleIfOver();
     void announceEnd();
