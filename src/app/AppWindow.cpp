@@ -32,7 +32,8 @@ AppWindow::AppWindow(App& app) : app_(app) {
     engine()->addImportPath("qrc:/qml");
     setInitialProperties({{"app", QVariant::fromValue(&app)},
                           {"toast", QVariant::fromValue(&app.platform.toast)},
-                          {"sheet", QVariant::fromValue(&app.platform.sheet)}});
+                          {"sheet", QVariant::fromValue(&app.platform.sheet)},
+                          {"picker", QVariant::fromValue(&app.platform.standIns.imagePicker)}});
     setSource(QUrl("qrc:/qml/Marvolt/App/Main.qml"));
 
     // Another window having the keyboard is not "away": two players may sit at one screen.

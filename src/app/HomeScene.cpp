@@ -4,6 +4,6 @@
 
 namespace marvolt {
 
-HomeScene::HomeScene(App& app) : Scene(app.clock, "Marvolt/App/HomeScreen") {}
+HomeScene::HomeScene(App& app) : Scene(app.clock, "Marvolt/App/HomeScreen"), lobby(app) {}
 
 } // namespace marvolt

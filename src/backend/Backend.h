@@ -4,7 +4,10 @@
 #include "backend/core/Core.h"
 #include "backend/ludo/GameServer.h"
 #include "backend/rest/GameRecords.h"
+#include "backend/rest/PasswordCalls.h"
+#include "backend/rest/ProfileCalls.h"
 #include "backend/rest/RemoteConfiguration.h"
+#include "backend/rest/SignInCalls.h"
 #include "backend/rooms/RoomRelay.h"
 
 namespace marvolt::backend {
@@ -20,6 +23,11 @@ public:
     Core core;
     GameServer ludo{core};
     RemoteConfiguration configuration{core};
+    OneTimeCodes codes{core.clock};
+    Portraits portraits{core};
+    SignInCalls signIn{core, codes, portraits};
+    PasswordCalls passwords{core, codes};
+    ProfileCalls profile{core, codes};
     GameRecords gameRecords{core};
     RoomRelay rooms{core.clock};
 };

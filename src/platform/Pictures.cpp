@@ -42,6 +42,12 @@ QByteArray encodePng(const QImage& picture) {
     return buffer.data();
 }
 
+QImage renderArt(const QString& name, int width) {
+    QImageReader reader(':' + art(name).path());
+    reader.setScaledSize(reader.size().scaled(width, longestSide, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
 Task<QImage> fetchPicture(Network& network, QString address) {
     const QUrl url(address);
     if (!isWebAddress(url)) co_return {};

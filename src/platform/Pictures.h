@@ -10,6 +10,8 @@ namespace marvolt {
 QImage decodePicture(const QByteArray& bytes);
 QImage readPictureFile(const QString& path);
 QByteArray encodePng(const QImage& picture);
+/// A compiled-in drawing, named as for `art`, as a picture of this width.
+QImage renderArt(const QString& name, int width);
 
 /// Over http(s) only, and with a size limit.
 Task<QImage> fetchPicture(Network& network, QString address);

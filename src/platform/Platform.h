@@ -9,6 +9,7 @@
 #include "platform/Preferences.h"
 #include "platform/Reachability.h"
 #include "platform/SystemSheet.h"
+#include "platform/standins/StandIns.h"
 
 #include <QDir>
 
@@ -41,6 +42,17 @@ struct Platform {
     Lifecycle lifecycle;
     NativeToast toast{clock};
     SystemSheet sheet;
+
+    /// For the window and for tests. The app knows them only by the interfaces below.
+    StandIns standIns{dataDir, clock, sheet, device};
+    SocialLogin& social = standIns.social;
+    AppEvents& appEvents = standIns.appEvents;
+    Attribution& attribution = standIns.attribution;
+    PushService& push = standIns.push;
+    DeepLinks& deepLinks = standIns.deepLinks;
+    ShareSheet& shareSheet = standIns.shareSheet;
+    AppUpdater& updater = standIns.updater;
+    ImagePicker& imagePicker = standIns.imagePicker;
 };
 
 } // namespace marvolt

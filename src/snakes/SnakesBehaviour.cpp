@@ -1,5 +1,6 @@
 #include "snakes/SnakesBehaviour.h"
 
+#include "lobby/profile/AvtarSelectionScreen.h"
 #include "platform/Pictures.h"
 
 namespace marvolt::snakes {
@@ -18,6 +19,8 @@ Routine SnakesBehaviour::LoadAvatar(QString url, Image& picture) {
 }
 
 void SnakesBehaviour::showMyPicture(Image& picture) {
+    const auto chosen = app_.service<AvtarSelectionScreen>().selectedAvatarData;
+    if (chosen && !chosen->texture2D.isNull()) return picture.setPicture(chosen->texture2D);
     start(LoadAvatar(app_.defaults.PROFILEPIC.get(), picture));
 }
 

@@ -29,6 +29,7 @@ protected:
     }
     /// The widget keeps what it shows when the download fails.
     Routine LoadAvatar(QString url, Image& picture);
+    /// The chosen avatar, or else the profile picture.
     void showMyPicture(Image& picture);
 
     App& app_;

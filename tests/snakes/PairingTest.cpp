@@ -1,4 +1,6 @@
 #include "Testing.h"
+#include "app/HomeScene.h"
+#include "engine/Files.h"
 #include "snakes/room/Rejoin.h"
 #include "support/SnakesPlayer.h"
 
@@ -18,6 +20,21 @@ struct Pairing : ::testing::Test {
         return world.advanceUntil([&] { return asha.isPlaying() && bilal.isPlaying(); }, 20);
     }
 };
+
+TEST_F(Pairing, TheLobbysButtonFollowsTheRemoteSwitch) {
+    const auto tapWith = [&](const QByteArray& snl) {
+        replaceFile(world.folder.filePath("app_version.json"), R"({"snl":)" + snl + '}');
+        HomeScene& home = asha.open<HomeScene>(SceneNumber::lobby);
+        world.advance(5);
+        home.snakesButton.OnClickSNL();
+        world.advance(1);
+        return asha.app().scenes.activeName();
+    };
+    EXPECT_EQ(tapWith(R"({"status":false,"note":"Back at six"})"), "Lobby");
+    EXPECT_EQ(asha.app().warning.warningText.text(), "Back at six");
+    EXPECT_EQ(tapWith(R"({"status":true,"note":""})"), "SnakeAndLaderUI");
+    EXPECT_FALSE(asha.app().hud.Hud.visible());
+}
 
 TEST_F(Pairing, TheFeeScreenChecksTheBalanceAndThenTheServer) {
     asha.app().defaults.WALLET.set(900.5);

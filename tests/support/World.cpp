@@ -10,7 +10,7 @@ void World::restartBackend() {
     backend_.reset();
     const QString database = storage_ == Storage::Disk ? folder.filePath("marvolt.sqlite") : ":memory:";
     backend_ = std::make_unique<backend::Backend>(
-        backend::Core::Setup{timeline, folder.path(), database, baseUrl, random.seed()});
+        backend::Core::Setup{timeline, folder.path(), database, baseUrl, random.seed(), 10});
     outboxWatch_ = core().outbox.delivered.subscribe([this](const QString& line) { outbox.append(line); });
 }
 
@@ -19,7 +19,8 @@ World::Player World::addPlayer(const QString& name) {
         core().accounts.create({.name = name,
                                 .username = name,
                                 .email = name.toLower() + "@marvolt.example",
-                                .mobile = QString::number(9'000'000'000 + ++playersAdded_)});
+                                .mobile = QString::number(9'000'000'000 + ++playersAdded_),
+                                .mobileVerified = true});
     return {account, core().accounts.openSession(account.id, true)};
 }
 

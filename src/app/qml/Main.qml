@@ -11,6 +11,7 @@ Item {
     required property App app
     required property NativeToast toast
     required property SystemSheet sheet
+    required property FileImagePicker picker
     readonly property SceneModel scene: app.scenes.current
 
     onSceneChanged: sceneView.setSource(scene?.view ?? "", scene ? { scene } : {})
@@ -42,5 +43,10 @@ Item {
             sourceComponent: StandInSheet { sheet: main.sheet }
         }
         ToastStack { z: 4; toast: main.toast }
+    }
+    // By its address, so that the dialog's libraries are loaded only when it is first needed.
+    Loader {
+        active: main.picker.open
+        Component.onCompleted: setSource("PictureFileDialog.qml", { picker: main.picker })
     }
 }

@@ -7,9 +7,21 @@ namespace {
 
 std::optional<Account> accountOf(const std::optional<Row>& row) {
     if (!row) return std::nullopt;
-    return Account{row->number("id"),        row->text("record_id"), row->text("name"),
-                   row->text("username"),    row->text("email"),     row->text("mobile"),
-                   row->text("picture_path")};
+    return Account{.id = row->number("id"),
+                   .recordId = row->text("record_id"),
+                   .name = row->text("name"),
+                   .username = row->text("username"),
+                   .email = row->text("email"),
+                   .mobile = row->text("mobile"),
+                   .picturePath = row->text("picture_path"),
+                   .mobileVerified = row->flag("mobile_verified"),
+                   .emailVerified = row->flag("email_verified"),
+                   .facebookId = row->text("facebook_id"),
+                   .passwordHash = row->text("password_hash"),
+                   .referredBy = row->number("referred_by"),
+                   .wantsPush = row->flag("wants_push"),
+                   .referralCode = row->text("referral_code"),
+                   .supportToken = row->text("support_token")};
 }
 
 } // namespace
@@ -19,11 +31,19 @@ Accounts::Accounts(Database& database, Ledger& ledger, Clock& clock)
     database_.run(R"(CREATE TABLE IF NOT EXISTS users (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         record_id TEXT NOT NULL UNIQUE,
-        name TEXT NOT NULL,
-        username TEXT NOT NULL,
-        email TEXT NOT NULL,
-        mobile TEXT NOT NULL,
-        picture_path TEXT NOT NULL,
+        referral_code TEXT NOT NULL UNIQUE,
+        support_token TEXT NOT NULL,
+        name TEXT NOT NULL DEFAULT '',
+        username TEXT NOT NULL DEFAULT '',
+        email TEXT NOT NULL DEFAULT '',
+        mobile TEXT NOT NULL DEFAULT '',
+        picture_path TEXT NOT NULL DEFAULT '',
+        facebook_id TEXT NOT NULL DEFAULT '',
+        password_hash TEXT NOT NULL DEFAULT '',
+        mobile_verified INTEGER NOT NULL DEFAULT 0,
+        email_verified INTEGER NOT NULL DEFAULT 0,
+        referred_by INTEGER NOT NULL DEFAULT 0,
+        wants_push INTEGER NOT NULL DEFAULT 0,
         created_at INTEGER NOT NULL))");
     database_.run(R"(CREATE TABLE IF NOT EXISTS sessions (
         token_digest TEXT PRIMARY KEY,
@@ -33,12 +53,13 @@ Accounts::Accounts(Database& database, Ledger& ledger, Clock& clock)
 
 Account Accounts::create(Account account) {
     account.recordId = randomHex(12);
+    account.referralCode = randomHex(4).toUpper();
+    account.supportToken = randomHex(16);
     database_.transaction([&] {
-        account.id =
-            database_.insert("INSERT INTO users (record_id, name, username, email, mobile, picture_path, "
-                             "created_at) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                             {account.recordId, account.name, account.username, account.email, account.mobile,
-                              account.picturePath, clock_.unixMilliseconds()});
+        account.id = database_.insert(
+            "INSERT INTO users (record_id, referral_code, support_token, created_at) VALUES (?, ?, ?, ?)",
+            {account.recordId, account.referralCode, account.supportToken, clock_.unixMilliseconds()});
+        save(account);
         ledger_.post({account.id, "B", QString("welcome:%1").arg(account.id), {.main = welcomeBonus}});
     });
     return account;
@@ -50,6 +71,36 @@ std::optional<Account> Accounts::byId(UserId id) {
 
 std::optional<Account> Accounts::byRecordId(const QString& recordId) {
     return accountOf(database_.row("SELECT * FROM users WHERE record_id = ?", {recordId}));
+}
+
+std::optional<Account> Accounts::byMobile(const QString& mobile) {
+    return accountOf(database_.row("SELECT * FROM users WHERE mobile = ? AND mobile != ''", {mobile}));
+}
+
+std::optional<Account> Accounts::byFacebookId(const QString& facebookId) {
+    return accountOf(database_.row(
+        "SELECT * FROM users WHERE facebook_id = ? AND facebook_id != '' ORDER BY id DESC", {facebookId}));
+}
+
+std::optional<Account> Accounts::byReferralCode(const QString& code) {
+    return accountOf(database_.row("SELECT * FROM users WHERE referral_code = ?", {code.toUpper()}));
+}
+
+void Accounts::save(const Account& account) {
+    database_.run("UPDATE users SET name = ?, username = ?, email = ?, mobile = ?, picture_path = ?, "
+                  "mobile_verified = ?, email_verified = ?, facebook_id = ?, password_hash = ?, "
+                  "referred_by = ?, wants_push = ? WHERE id = ?",
+                  {account.name, account.username, account.email, account.mobile, account.picturePath,
+                   account.mobileVerified, account.emailVerified, account.facebookId, account.passwordHash,
+                   account.referredBy, account.wantsPush, account.id});
+}
+
+std::vector<Account> Accounts::referralsOf(UserId user) {
+    std::vector<Account> referred;
+    for (const Row& row :
+         database_.rows("SELECT * FROM users WHERE referred_by = ? AND mobile_verified ORDER BY id", {user}))
+        referred.push_back(*accountOf(row));
+    return referred;
 }
 
 QString Accounts::openSession(UserId user, bool verified) {
@@ -69,6 +120,23 @@ std::optional<Session> Accounts::sessionOf(const QString& token) {
 std::optional<Account> Accounts::playerOf(const QString& token) {
     const auto session = sessionOf(token);
     return session && session->verified ? std::optional(session->account) : std::nullopt;
+}
+
+void Accounts::verifySession(const QString& token) {
+    const auto session = sessionOf(token);
+    if (!session) return;
+    const Account& account = session->account;
+    database_.transaction([&] {
+        database_.run("UPDATE sessions SET verified = 1 WHERE token_digest = ?", {digestOf(token)});
+        database_.run("UPDATE users SET mobile_verified = 1 WHERE id = ?", {account.id});
+        if (account.referredBy == 0) return;
+        ledger_.post(
+            {account.referredBy, "REF", QString("referral:%1").arg(account.id), {.main = referralBonus}});
+    });
+}
+
+void Accounts::closeSessionsOf(UserId user) {
+    database_.run("DELETE FROM sessions WHERE user_id = ?", {user});
 }
 
 } // namespace marvolt::backend

@@ -16,6 +16,20 @@ struct Account {
     QString mobile;
     /// A path on this backend, or empty.
     QString picturePath;
+
+    /// Until a code sent to the number has been entered, another sign-up may take the account over.
+    bool mobileVerified = false;
+    bool emailVerified = false;
+    QString facebookId;
+    /// Empty until a password has been set.
+    QString passwordHash;
+    /// Whose referral code was given at sign-up, or 0.
+    UserId referredBy = 0;
+    bool wantsPush = false;
+
+    // These two are made with the account, like its ids.
+    QString referralCode;
+    QString supportToken;
 };
 
 struct Session {
@@ -26,6 +40,7 @@ struct Session {
 class Accounts {
 public:
     static constexpr Money welcomeBonus = 500;
+    static constexpr Money referralBonus = 1;
 
     Accounts(Database& database, Ledger& ledger, Clock& clock);
 
@@ -33,12 +48,24 @@ public:
     Account create(Account account);
     std::optional<Account> byId(UserId id);
     std::optional<Account> byRecordId(const QString& recordId);
+    std::optional<Account> byMobile(const QString& mobile);
+    std::optional<Account> byFacebookId(const QString& facebookId);
+    std::optional<Account> byReferralCode(const QString& code);
+    /// Stores everything but what was made with the account.
+    void save(const Account& account);
+
+    /// Those who signed up with the user's code and confirmed their number, oldest first. Each has earned the
+    /// user `referralBonus`, as a ledger entry of type "REF".
+    std::vector<Account> referralsOf(UserId user);
 
     /// Gives the token. A session is verified once its one-time code has been entered.
     QString openSession(UserId user, bool verified);
     std::optional<Session> sessionOf(const QString& token);
     /// The account of a verified session: the only kind that may play or touch money.
     std::optional<Account> playerOf(const QString& token);
+    /// The session's code has been entered, which also confirms the account's number.
+    void verifySession(const QString& token);
+    void closeSessionsOf(UserId user);
 
 private:
     Database& database_;

@@ -20,11 +20,14 @@ struct Core {
         QString baseUrl;
         /// For dice and room codes.
         quint32 seed = Random::freshSeed();
+        /// Tests ask for few.
+        int passwordRounds = 210'000;
     };
 
     explicit Core(const Setup& setup)
         : dataDir(setup.dataDir),
           baseUrl(setup.baseUrl),
+          passwordRounds(setup.passwordRounds),
           clock(setup.timeline),
           random(setup.seed),
           database(setup.databasePath) {}
@@ -35,6 +38,7 @@ struct Core {
 
     const QDir dataDir;
     const QString baseUrl;
+    const int passwordRounds;
     Clock clock;
     Random random;
     Database database;

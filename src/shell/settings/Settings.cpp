@@ -18,6 +18,13 @@ const std::map<QString, Member>& members() {
         {"developerMode", &Settings::developerMode},
         {"sessionData", &Settings::sessionData},
         {"appIdentifier", &Settings::appIdentifier},
+        {"appVersionName", &Settings::appVersionName},
+        {"websiteUrl", &Settings::websiteUrl},
+        {"storeUrl", &Settings::storeUrl},
+        {"supportEmail", &Settings::supportEmail},
+        {"attributionDevKey", &Settings::attributionDevKey},
+        {"attributionAppId", &Settings::attributionAppId},
+        {"pushAppId", &Settings::pushAppId},
         {"integrityText", &Settings::integrityText},
     };
     return table;

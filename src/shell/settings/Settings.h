@@ -17,6 +17,16 @@ struct Settings {
     bool developerMode = false;
     QString sessionData = QString(96, '0');
     QString appIdentifier = "com.kardel.marvolt";
+    /// The version that the system reports for the installed app, a decimal number.
+    QString appVersionName = "28";
+
+    QString websiteUrl = "https://marvolt.example/";
+    QString storeUrl = "https://store.marvolt.example/";
+    /// Until the server names one.
+    QString supportEmail = "support@marvolt.example";
+    QString attributionDevKey;
+    QString attributionAppId;
+    QString pushAppId = "00000000-0000-0000-0000-000000000000";
 
     /// Mixed into the tag of every enciphered preference. Changing it makes the stored ones unreadable.
     QString integrityText = defaultIntegrityText();

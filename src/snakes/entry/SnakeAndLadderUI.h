@@ -1,7 +1,13 @@
 // The lobby's Snakes and Ladders button, which the remote configuration can switch off.
 #pragma once
 
-#include "shell/App.h"
+#include "engine/Model.h"
+#include "engine/Owner.h"
+
+namespace marvolt {
+class App;
+class TitleScreen;
+} // namespace marvolt
 
 namespace marvolt::snakes {
 
@@ -10,21 +16,13 @@ class SnakeAndLadderUI : public Behaviour {
     MARVOLT_MODEL(SnakeAndLadderUI)
 
 public:
-    explicit SnakeAndLadderUI(App& app) : Behaviour(app.clock), app_(app) {}
+    explicit SnakeAndLadderUI(TitleScreen& lobby);
 
-    void IsSNLButtonAvailable(bool available, const QString& note) {
-        IsAvailable = available;
-        Message = note;
-    }
-
-    Q_INVOKABLE void OnClickSNL() {
-        app_.sound.PlayTapSound();
-        if (!IsAvailable) return app_.warning.Show("Snake & Ladder", Message);
-        app_.hud.ShowHud("Loading...");
-        app_.scenes.load(SceneName::snakesLobby);
-    }
+    Q_INVOKABLE void OnClickSNL();
 
 private:
+    void IsSNLButtonAvailable(bool available, const QString& note);
+
     App& app_;
     bool IsAvailable = false;
     QString Message;

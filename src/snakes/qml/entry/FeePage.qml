@@ -28,7 +28,7 @@ Page {
 
             Art {
                 anchors { fill: parent; margins: 14; bottomMargin: 52 }
-                name: "snakes/emblem"
+                name: "lobby/mode-snakes"
             }
             Heading {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }

@@ -24,7 +24,7 @@ Item {
             width: page.width - 2 * Theme.sheetMargin
             spacing: Theme.gap
 
-            Art { name: "snakes/emblem"; Layout.fillWidth: true; Layout.preferredHeight: 280; Layout.bottomMargin: 40 }
+            Art { name: "lobby/mode-snakes"; Layout.fillWidth: true; Layout.preferredHeight: 280; Layout.bottomMargin: 40 }
         }
     }
 

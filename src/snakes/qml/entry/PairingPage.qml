@@ -59,7 +59,7 @@ Page {
 
     content: [
         Art { name: "shell/rays"; y: -136; width: 540; height: 960 },
-        Art { name: "snakes/emblem"; x: 120; y: 6; width: 300; height: 171 },
+        Art { name: "lobby/mode-snakes"; x: 120; y: 6; width: 300; height: 171 },
         Contender {
             x: Theme.gap
             y: 204

@@ -1,0 +1,16 @@
+// Takes a driven app through the real sign-in screens. Each step gives "ok", or what went wrong.
+#pragma once
+
+#include "support/Programs.h"
+
+namespace marvolt::testing {
+
+/// The code in the newest line of an outbox that went to this number or address; empty when there is none.
+QString codeSentTo(const QStringList& outbox, const QString& recipient);
+
+/// From the title screen to the lobby, with the game server's session registered. The player gives no e-mail
+/// address, which spares the e-mail step.
+QString signUp(DrivenApp& app, const BackendProgram& backend, const QString& name, const QString& mobile);
+QString logIn(DrivenApp& app, const BackendProgram& backend, const QString& mobile);
+
+} // namespace marvolt::testing
