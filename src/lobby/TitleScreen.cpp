@@ -3,6 +3,10 @@
 #include "lobby/outside/BranchIO_EventsController.h"
 #include "lobby/outside/FaceBookManager.h"
 #include "lobby/outside/PushManager.h"
+#include "shell/util/ExtensionMethods_Ludo.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
 
 namespace marvolt {
 namespace {
@@ -104,6 +108,15 @@ void TitleScreen::AAAA_LoadSnakeAndLader() {
     app.sound.PlayTapSound();
     app.hud.ShowHud("Loading...");
     app.scenes.load(SceneName::snakesLobby);
+}
+
+QImage TitleScreen::CaptureSS() {
+    auto* const window = qobject_cast<QQuickWindow*>(QGuiApplication::allWindows().value(0));
+    return window ? window->grabWindow().convertToFormat(QImage::Format_RGBA8888) : QImage();
+}
+
+QString TitleScreen::JsonToString(const QString& target, const QString& pattern) {
+    return ExtensionMethods_Ludo::JsonToString(target, pattern);
 }
 
 } // namespace marvolt

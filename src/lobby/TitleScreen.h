@@ -48,6 +48,11 @@ public:
     void GoInBackground() { onPause(true); }
     void ComeInForground() { onPause(false); }
 
+    // Developers' probes, which no flow calls.
+    static QImage CaptureSS();
+    static QString JsonToString(const QString& target, const QString& pattern);
+    static FacebookEventData AAAAAAA() { return {150, "Registeration Completed"}; }
+
     App& app;
     const bool ISDeveloperMode;
     LobbyApi api{app};

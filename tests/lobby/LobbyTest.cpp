@@ -118,6 +118,8 @@ TEST_F(Lobby, TakesOnlyPicturesBelowOneMegabyte) {
         app().warning.warningText.clear();
         replaceFile(phone.folder.filePath("picked"), content);
         profile.Action_SelectProfile();
+        world.advance(40);
+        EXPECT_TRUE(overlayIsUp()) << "the player may take their time";
         standIns().imagePicker.choose(QUrl::fromLocalFile(phone.folder.filePath("picked")));
         EXPECT_FALSE(overlayIsUp());
         return app().warning.warningText.text();
@@ -127,6 +129,7 @@ TEST_F(Lobby, TakesOnlyPicturesBelowOneMegabyte) {
     EXPECT_FALSE(profile.ProfilePics.hasPicture());
     EXPECT_EQ(pick(encodePng(picture).leftJustified(1'048'575)), "");
     EXPECT_EQ(profile.pictureToUpload().size(), QSize(1024, 256));
+    EXPECT_EQ(app().clock.timeScale(), 1);
 }
 
 TEST_F(Lobby, KeepsAChosenAvatarForItsOwnAccountOnly) {

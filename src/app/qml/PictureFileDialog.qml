@@ -14,6 +14,7 @@ Item {
         id: dialog
 
         title: host.picker.title
+        currentFolder: host.picker.folder
         nameFilters: ["Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp)", "All files (*)"]
         onAccepted: Qt.callLater(host.picker.choose, selectedFile)
         onRejected: Qt.callLater(host.picker.cancel)

@@ -21,7 +21,7 @@ struct Core {
         /// For dice and room codes.
         quint32 seed = Random::freshSeed();
         /// Tests ask for few.
-        int passwordRounds = 210'000;
+        int passwordRounds = 60'000;
     };
 
     explicit Core(const Setup& setup)

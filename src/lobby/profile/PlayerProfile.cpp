@@ -21,6 +21,7 @@ PlayerProfile::PlayerProfile(TitleScreen& lobby) : LobbyConcern(lobby), oldname(
     listen(lobby.avatars.selectedAvatar, [this](const AvatarData& avatar) { setAvatarImage(avatar); });
     listen(app_.platform.imagePicker.completed, [this](const QString& path) { UploadImage(path); });
     listen(app_.platform.imagePicker.failed, [this] {
+        picking_.cancel();
         app_.warning.Show(errorTitle, "Failed to pick an image.");
         hideLoading();
     });
@@ -125,10 +126,14 @@ Routine PlayerProfile::UpdateProfilePic(QString link) {
 void PlayerProfile::Action_SelectProfile() {
     tap();
     showLoading();
+    // Otherwise the overlay's watchdog would take a slow choice for a lost connection.
+    picking_ = Subscription([&time = clock()] { time.setTimeScale(1); });
+    clock().setTimeScale(0);
     app_.platform.imagePicker.show({"Select Image", "unimagepicker", largestSide});
 }
 
 void PlayerProfile::UploadImage(const QString& path) {
+    picking_.cancel();
     hideLoading();
     const QImage picture = readPictureFile(path);
     if (picture.isNull()) return app_.warning.Show(errorTitle, "Failed to pick an image ");

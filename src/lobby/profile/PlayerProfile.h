@@ -64,6 +64,8 @@ private:
     /// The picture for a sign-up; null for the default one.
     QImage docs;
     RoutineHandle loadingPicture_;
+    /// Game time stands still while this is held.
+    Subscription picking_;
 };
 
 } // namespace marvolt

@@ -4,6 +4,7 @@
 #include "engine/Model.h"
 #include "platform/services/ImagePicker.h"
 
+#include <QDir>
 #include <QUrl>
 
 namespace marvolt {
@@ -13,6 +14,7 @@ class FileImagePicker : public QObject, public ImagePicker {
     MARVOLT_MODEL(FileImagePicker)
     MARVOLT_PROPERTY(bool, open, setOpen, false)
     MARVOLT_PROPERTY(QString, title, setTitle, {})
+    MARVOLT_PROPERTY(QUrl, folder, setFolder, QUrl::fromLocalFile(QDir::homePath()))
 
 public:
     void show(const Request& request) override {

@@ -26,7 +26,7 @@ Item {
             Field {
                 model: pages.flow.inpforgotMobileNo
                 label: "Mobile number"
-                placeholder: "9876543210"
+                placeholder: "Digits only"
                 digitsOnly: true
                 onAccepted: if (send.enabled) pages.flow.Action_Forgot_SentOTP()
             }

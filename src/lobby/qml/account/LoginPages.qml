@@ -27,7 +27,7 @@ Item {
             Field {
                 model: pages.login.inpEnterMobileNo
                 label: "Mobile number"
-                placeholder: "9876543210"
+                placeholder: "Digits only"
                 digitsOnly: true
                 invalid: pages.login.MessageLogin.text !== ""
                 onAccepted: pages.login.AA_LoginButtonClick()

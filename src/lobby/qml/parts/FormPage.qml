@@ -17,7 +17,7 @@ Page {
 
         anchors.fill: parent
 
-        Medallion { glyph: page.glyph; tone: page.tone; Layout.topMargin: 24 }
+        Medallion { glyph: page.glyph; tone: page.tone; Layout.topMargin: 64 }
         Lead { text: page.lead; Layout.bottomMargin: 8 }
     }
 }

@@ -17,7 +17,7 @@ Page {
     Scroller {
         anchors.fill: parent
 
-        Art { name: "shell/hero"; Layout.preferredWidth: 440; Layout.preferredHeight: 346; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 20 }
+        Art { name: "shell/hero"; Layout.preferredWidth: 440; Layout.preferredHeight: 346; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 56 }
         Heading { text: "Ludo is better with friends"; size: 28; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 12 }
         Lead { text: "You get a cash bonus of ₹ 1 for every friend who signs up with your code."; Layout.bottomMargin: 12 }
         CodeBox {
