@@ -57,17 +57,6 @@ TEST_F(Match, WithoutAnAnswerToTheReportTheQuitAndHomeStillLeave) {
     EXPECT_EQ(asha.reports() + bilal.reports(), "NY");
 }
 
-struct Vanishing : Match, ::testing::WithParamInterface<void (*)(SnakesPlayer&)> {};
-
-TEST_P(Vanishing, LeavesTheWinToTheOpponent) {
-    GetParam()(asha);
-    world.advance(25);
-    EXPECT_TRUE(asha.isHome());
-    EXPECT_THAT(bilal.toasts, Contains("Asha has left the game"));
-    EXPECT_EQ(asha.reports() + bilal.reports(), "Y");
-    EXPECT_EQ(bilal.money(), 550);
-}
-
 const std::array<void (*)(SnakesPlayer&), 5> waysToVanish{
     [](SnakesPlayer& player) { player.match()->ui.OnClickBtnHome(); },
     [](SnakesPlayer& player) { player.network.dropLinks(); },
@@ -75,7 +64,19 @@ const std::array<void (*)(SnakesPlayer&), 5> waysToVanish{
     [](SnakesPlayer& player) { player.network.script("update-game-time", R"({"status":3})"); },
     [](SnakesPlayer& player) { player.app().scenes.load(SceneNumber::boot); },
 };
-INSTANTIATE_TEST_SUITE_P(Ways, Vanishing, ::testing::ValuesIn(waysToVanish));
+
+struct Vanishing : Match, ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(Vanishing, LeavesTheWinToTheOpponent) {
+    waysToVanish.at(GetParam())(asha);
+    world.advance(25);
+    EXPECT_TRUE(asha.isHome());
+    EXPECT_THAT(bilal.toasts, Contains("Asha has left the game"));
+    EXPECT_EQ(asha.reports() + bilal.reports(), "Y");
+    EXPECT_EQ(bilal.money(), 550);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Vanishing, ::testing::Range<std::size_t>(0, waysToVanish.size()));
 
 TEST_F(Match, LeavingTheScreenTellsBothAndCoversTheBoardForTwoSeconds) {
     asha.platform().lifecycle.setAway(true);
