@@ -4,6 +4,9 @@
 #include "ludo/offline/GameManager.h"
 #include "shell/App.h"
 #include "shell/boot/Splash.h"
+#include "snakes/entry/SnakesLobbyScene.h"
+#include "snakes/match/MatchScene.h"
+#include "snakes/pairing/RematchUI.h"
 
 namespace marvolt {
 namespace {
@@ -19,6 +22,9 @@ void addScenes(App& app) {
     add<Splash>(app, SceneNumber::boot, "Splash");
     add<HomeScene>(app, SceneNumber::lobby, "Lobby");
     add<GameManager>(app, SceneNumber::offlineTable, "OfflineLudo");
+    add<snakes::SnakesLobbyScene>(app, 5, SceneName::snakesLobby);
+    add<snakes::MatchScene>(app, 6, SceneName::snakesMatch);
+    add<snakes::RestartScene>(app, 7, SceneName::snakesRestart);
 }
 
 } // namespace marvolt

@@ -1,5 +1,6 @@
 #include "engine/CommandLine.h"
 #include "sim/OfflineGame.h"
+#include "sim/Snakes.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
 
     const QMap<QString, Simulation> modes{
         {"offline", playOfflineGame},
+        {"snakes", playSnakes},
     };
     const QString modeNames = modes.keys().join(", ");
     const CommandLine line(
