@@ -53,6 +53,8 @@ Item {
                     height: Theme.smallestTarget + Theme.lip
                     radius: Theme.fieldRadius
                     labelSize: Theme.titleSize
+
+                    Cue { name: `usable:${parent.text}` }
                 }
             }
         }

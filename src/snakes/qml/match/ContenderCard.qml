@@ -79,6 +79,7 @@ Plate {
         enabled: view.isMine && view.ui.turn.canThrow
         onClicked: view.ui.turn.OnClickBtnThrowDice()
 
+        Cue { name: `rollable:${view.seat}` }
         Well {
             anchors.centerIn: parent
             width: 66

@@ -22,6 +22,8 @@ Tappable {
     enabled: pawn.offered
     onClicked: pawn.OnCustomMouseDown()
 
+    Cue { name: `offered:${view.pawn.kind}` }
+
     // Made at twice the size of a pawn that stands alone, whose scale is 0.3.
     Item {
         anchors.centerIn: parent
