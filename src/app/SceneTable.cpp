@@ -2,6 +2,7 @@
 
 #include "app/HomeScene.h"
 #include "ludo/offline/GameManager.h"
+#include "ludo_online/OnlineTable.h"
 #include "shell/App.h"
 #include "shell/boot/Splash.h"
 
@@ -19,6 +20,8 @@ void addScenes(App& app) {
     add<Splash>(app, SceneNumber::boot, "Splash");
     add<HomeScene>(app, SceneNumber::lobby, "Lobby");
     add<GameManager>(app, SceneNumber::offlineTable, "OfflineLudo");
+    add<OnLineGameManager>(app, SceneNumber::fourTokenTable, "OnlineLudo");
+    add<TwoTokenGame>(app, SceneNumber::twoTokenTable, "QuickLudo");
 }
 
 } // namespace marvolt
