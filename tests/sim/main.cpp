@@ -1,5 +1,6 @@
 #include "engine/CommandLine.h"
 #include "sim/OfflineGame.h"
+#include "sim/OnlineGame.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
 
     const QMap<QString, Simulation> modes{
         {"offline", playOfflineGame},
+        {"classic", playClassicGame},
+        {"quick", playQuickGame},
     };
     const QString modeNames = modes.keys().join(", ");
     const CommandLine line(
