@@ -136,4 +136,16 @@ void OnlineTable::TestingTokenMech() {
     if (text && rootObject) messages::handleMessage([&] { seating.SetTokens(Json::parse(*text)); });
 }
 
+Routine TwoTokenGame::WinningAnimation(Player_Ludo&, int) {
+    co_await seconds(0.11);
+}
+
+std::optional<int> TwoTokenGame::PickOneRandomNum() {
+    if (RandomNum.empty()) return std::nullopt;
+    const auto drawn = RandomNum.begin() + app.random.range(0, static_cast<int>(RandomNum.size()));
+    const int number = *drawn;
+    RandomNum.erase(drawn);
+    return number;
+}
+
 } // namespace marvolt

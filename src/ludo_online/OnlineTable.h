@@ -118,6 +118,14 @@ public:
 class TwoTokenGame : public OnlineTable {
 public:
     explicit TwoTokenGame(App& app) : OnlineTable(app, twoTokenKind) {}
+
+    static bool ISAtCheckPoint(int id) { return BoardAnimator::ISSafe(id); }
+    /// Only takes its time; the bounce is `CheerAnim`'s.
+    static Routine WinningAnimation(Player_Ludo& token, int seat);
+    /// Takes one entry out of `RandomNum`; nothing when it is empty.
+    std::optional<int> PickOneRandomNum();
+
+    std::vector<int> RandomNum;
 };
 
 } // namespace marvolt

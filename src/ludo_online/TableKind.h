@@ -28,7 +28,7 @@ struct TableKind {
     bool faces;
     /// Reactions are flip-books, several at a time; otherwise `Animation_play` plays them one by one.
     bool flipBooks;
-    bool logsRollRequests;
+    bool logsTurns;
     decltype(&WinLossScreen::ShowLocalWinnerLosserOnline) showResults;
 };
 
@@ -46,7 +46,7 @@ inline constexpr TableKind fourTokenKind{
     .redPasses = 10,
     .faces = false,
     .flipBooks = true,
-    .logsRollRequests = true,
+    .logsTurns = true,
     .showResults = &WinLossScreen::ShowLocalWinnerLosserOnline,
 };
 
@@ -64,7 +64,7 @@ inline constexpr TableKind twoTokenKind{
     .redPasses = 0,
     .faces = true,
     .flipBooks = false,
-    .logsRollRequests = false,
+    .logsTurns = false,
     .showResults = &WinLossScreen::ShowTwoTokenWinnerLosserOnline,
 };
 

@@ -106,9 +106,12 @@ private:
 
     void inspect(const backend::LudoTable& server) {
         const LudoGame& game = *server.state().game;
-        const Json standing = server.awaitsPlayer() ? server.state().describe() : Json();
-        if (standing != standing_ || standing.isMissing()) standingSince_ = world_.timeline.now();
-        standing_ = standing;
+        // Every prompt is at least a glance from the one before, or is for another seat.
+        const std::optional<int> awaited = server.awaitsPlayer() ? std::optional(game.turn()) : std::nullopt;
+        const int staying = static_cast<int>(
+            std::ranges::count_if(allSeats, [&](int seat) { return !game.seat(seat).left; }));
+        if (std::exchange(standing_, {awaited, staying}) != std::pair(awaited, staying) || !awaited)
+            standingSince_ = world_.timeline.now();
         const Seconds waited = world_.timeline.now() - standingSince_;
         if (waited < glance / 2) return;
 
@@ -170,8 +173,8 @@ private:
     Money money_ = 0;
     bool started_ = false;
 
-    /// The table as the server describes it while it waits for a player, and since when it has been so.
-    Json standing_;
+    /// The seat that the server waits for and the number that have not left, and since when it has been so.
+    std::pair<std::optional<int>, int> standing_;
     Seconds standingSince_ = 0;
     std::map<const OnlinePlayer*, Seconds> lastAble_;
 };

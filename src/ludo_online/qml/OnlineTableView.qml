@@ -23,7 +23,8 @@ Item {
 
         table: screen.scene
         exitMessage: screen.waiting ? "The game has not started, so your entry amount comes back to you."
-                                    : "You will give up your seat, and your entry amount with it."
+                   : table.panels[0].LeftImage.visible ? "You keep your place. Prizes are paid when the game ends."
+                   : "You will give up your seat, and your entry amount with it."
 
         bar: [
             TableNote {

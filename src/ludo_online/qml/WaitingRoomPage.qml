@@ -19,8 +19,6 @@ Page {
     backName: "Action_Open_Exit"
     onBack: table.Action_Open_Exit()
 
-    Art { name: "shell/glory"; x: 60; y: page.duel ? -70 : -125; width: 420; height: 420; opacity: 0.7 }
-
     ColumnLayout {
         anchors { fill: parent; margins: Theme.sheetMargin; topMargin: 0 }
         spacing: Theme.gap
@@ -28,12 +26,14 @@ Page {
         RowLayout {
             spacing: Theme.gap
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: page.duel ? 56 : 8
+            Layout.topMargin: page.duel ? 48 : 8
 
             Art {
                 name: "shell/trophy"
-                Layout.preferredWidth: page.duel ? 170 : 130
-                Layout.preferredHeight: page.duel ? 162 : 124
+                Layout.preferredWidth: page.duel ? 190 : 130
+                Layout.preferredHeight: page.duel ? 181 : 124
+
+                Art { anchors.centerIn: parent; z: -1; name: "shell/glory"; width: parent.width * 2; height: width; opacity: 0.8 }
             }
 
             Column {
@@ -62,7 +62,7 @@ Page {
 
                         objectName: `joinProfile:${page.table.seats[index].number}`
                         width: 238
-                        height: page.duel ? 250 : 196
+                        height: page.duel ? 272 : 196
                         card: modelData
                         own: index === 0
                         tone: Theme.playerTones[page.table.panels[index].colour]

@@ -13,6 +13,7 @@ constexpr Seconds punchTime = 0.5;
 } // namespace
 
 void TableHud::ShowTurn(int seat) {
+    if (table_.kind.logsTurns) table_.app.log.write("ShowTurn : Turn Come");
     DeactivateOtherPlayerDice(seat);
     DeactivateOtherPlayerTimerText(seat);
 }

@@ -57,7 +57,7 @@ void TurnEvents::OnstartGame(const Json& message) {
 }
 
 void TurnEvents::NewOnMakeDiceRoll(const Json& message) {
-    if (table_.kind.logsRollRequests) log("Onmake_diceroll", message);
+    if (table_.kind.logsTurns) log("Onmake_diceroll", message);
     table_.seating.SetTokens(message);
     table_.CurrentTurn = messages::seat(message["position"], Reading::Tree);
     table_.ReplaceDiceArray(message["dices_rolled"]);

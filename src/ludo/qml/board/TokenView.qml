@@ -16,8 +16,8 @@ Tappable {
     objectName: `token:${token.PlayerID}:${token.MyOwnID}`
     model: token
     text: `Token ${token.MyOwnID + 1}`
-    width: token.size.width * unit * 0.76
-    height: token.size.height * unit * 0.82
+    width: token.size.width * unit * (token.face.visible ? 0.88 : 0.76)
+    height: token.size.height * unit * (token.face.visible ? 0.9 : 0.82)
     // The pin stands on its point, so its middle is a little above the spot that it marks. One with a face is round.
     x: token.x * unit - width / 2 + fan
     y: -token.y * unit - height / 2 - (token.face.visible ? 0 : 7) * token.scale - bounce
