@@ -6,6 +6,8 @@ namespace {
 constexpr Seconds frameLength = 0.2;
 /// Enough for the longest back-off of the socket, or for a boot, the lobby and the rejoin.
 constexpr Seconds recoveryTime = 25;
+/// A boot that found no network offers Retry only when its overlay gives up.
+constexpr Seconds bootPatience = 31;
 
 enum class Mishap { Lag, Stall, Drop, Outage, NewAddress, Background, Restart, Idle, Leave };
 
@@ -34,7 +36,7 @@ bool OnlinePlayer::idlesInLobby() {
 }
 
 bool OnlinePlayer::undisturbed() const {
-    return now() > disturbedUntil_ + recoveryTime;
+    return now() > std::max(disturbedUntil_, bootStrandedUntil_) + recoveryTime;
 }
 
 bool OnlinePlayer::covered() {
@@ -54,6 +56,9 @@ bool OnlinePlayer::canGoOn() {
 void OnlinePlayer::play() {
     App& app = phone.app();
     if (app.scenes.activeNumber() != SceneNumber::lobby) inLobbySince_ = now();
+    if (app.scenes.activeNumber() == SceneNumber::boot && app.hud.Hud.visible() &&
+        now() < disturbedUntil_ + 1)
+        bootStrandedUntil_ = now() + bootPatience;
     if (app.networkLatency.canvas.visible() && now() > disturbedUntil_)
         return app.networkLatency.Action_Retry();
 

@@ -41,6 +41,7 @@ private:
     testing::World& world_;
     Random& random_;
     Seconds disturbedUntil_ = -1000;
+    Seconds bootStrandedUntil_ = -1000;
     Seconds idleUntil_ = 0;
     Seconds laggingUntil_ = 0;
     Seconds stalledUntil_ = 0;
