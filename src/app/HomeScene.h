@@ -3,6 +3,7 @@
 
 #include "engine/Scenes.h"
 #include "lobby/TitleScreen.h"
+#include "snakes/entry/SnakeAndLadderUI.h"
 
 namespace marvolt {
 
@@ -10,12 +11,14 @@ class HomeScene : public Scene {
     Q_OBJECT
     MARVOLT_MODEL(HomeScene)
     MARVOLT_EXPOSE(marvolt::TitleScreen, lobby)
+    MARVOLT_EXPOSE(marvolt::snakes::SnakeAndLadderUI, snakesButton)
 
 public:
     explicit HomeScene(App& app);
     void begin() override { lobby.begin(); }
 
     TitleScreen lobby;
+    snakes::SnakeAndLadderUI snakesButton{lobby};
 };
 
 } // namespace marvolt

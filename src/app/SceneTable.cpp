@@ -5,6 +5,9 @@
 #include "ludo_online/OnlineTable.h"
 #include "shell/App.h"
 #include "shell/boot/Splash.h"
+#include "snakes/entry/SnakesLobbyScene.h"
+#include "snakes/match/MatchScene.h"
+#include "snakes/pairing/RematchUI.h"
 
 namespace marvolt {
 namespace {
@@ -22,6 +25,9 @@ void addScenes(App& app) {
     add<GameManager>(app, SceneNumber::offlineTable, "OfflineLudo");
     add<OnLineGameManager>(app, SceneNumber::fourTokenTable, "OnlineLudo");
     add<TwoTokenGame>(app, SceneNumber::twoTokenTable, "QuickLudo");
+    add<snakes::SnakesLobbyScene>(app, 5, SceneName::snakesLobby);
+    add<snakes::MatchScene>(app, 6, SceneName::snakesMatch);
+    add<snakes::RestartScene>(app, 7, SceneName::snakesRestart);
 }
 
 } // namespace marvolt

@@ -3,10 +3,12 @@
 
 #include "backend/core/Core.h"
 #include "backend/ludo/GameServer.h"
+#include "backend/rest/GameRecords.h"
 #include "backend/rest/PasswordCalls.h"
 #include "backend/rest/ProfileCalls.h"
 #include "backend/rest/RemoteConfiguration.h"
 #include "backend/rest/SignInCalls.h"
+#include "backend/rooms/RoomRelay.h"
 
 namespace marvolt::backend {
 
@@ -26,6 +28,8 @@ public:
     SignInCalls signIn{core, codes, portraits};
     PasswordCalls passwords{core, codes};
     ProfileCalls profile{core, codes};
+    GameRecords gameRecords{core};
+    RoomRelay rooms{core.clock};
 };
 
 } // namespace marvolt::backend

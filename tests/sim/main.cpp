@@ -1,6 +1,7 @@
 #include "engine/CommandLine.h"
 #include "sim/OfflineGame.h"
 #include "sim/OnlineGame.h"
+#include "sim/Snakes.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         {"offline", playOfflineGame},
         {"classic", playClassicGame},
         {"quick", playQuickGame},
+        {"snakes", playSnakes},
     };
     const QString modeNames = modes.keys().join(", ");
     const CommandLine line(

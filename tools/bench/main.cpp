@@ -77,7 +77,7 @@ private:
     Routine timeSceneChanges() {
         Seconds longest = 0;
         RoutineHandle watch = start(watchForStalls(longest));
-        for (const int scene : {2, 1, 3, 1, 4, 1, 5, 0}) {
+        for (const int scene : {2, 1, 3, 1, 4, 1, 5, 6, 0}) {
             co_await visit(scene);
             co_await seconds(1.5);
         }

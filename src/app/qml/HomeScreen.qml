@@ -2,6 +2,7 @@ import QtQuick
 import Marvolt.App
 import Marvolt.Lobby
 import Marvolt.Shell
+import Marvolt.Snakes
 
 // The lobby scene, from the bottom to the top: signing in, the lobby, the wallet, the lobby's panels.
 Item {
@@ -18,8 +19,8 @@ Item {
 
         LobbyHome {
             lobby: screen.lobby
-            snakesName: "AAAA_LoadSnakeAndLader"
-            onSnakesChosen: lobby.AAAA_LoadSnakeAndLader()
+            snakesName: "OnClickSNL"
+            onSnakesChosen: screen.scene.snakesButton.OnClickSNL()
 
             NavButton { objectName: "Action_MyAccount_Open"; text: "Wallet"; art: "wallet"; onClicked: screen.lobby.balances.Action_MyAccount_Open() }
             NavButton { objectName: "Action_ComingSoon_Open"; text: "History"; art: "history"; onClicked: screen.lobby.Action_ComingSoon_Open() }

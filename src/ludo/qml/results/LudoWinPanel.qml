@@ -14,29 +14,19 @@ Modal {
     readonly property int timesPlayed: results.WinParticle.timesPlayed
 
     model: results.WinUI
-    onTimesPlayedChanged: confetti.burst()
-    Component.onCompleted: if (timesPlayed > 0) confetti.burst()
+    onTimesPlayedChanged: celebration.burst()
+    Component.onCompleted: if (timesPlayed > 0) celebration.burst()
 
-    Art { name: "shell/glory"; x: -90; y: -100; width: 720; height: 720; rotation: 24 * confetti.spread }
-    Confetti { id: confetti; anchors.fill: parent; origin: Qt.point(width / 2, 250); count: 84; duration: 3200; lingers: true }
-    ImageView {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: card.top; bottomMargin: -14 }
-        width: 276
-        height: 262
-        model: panel.results.WinCoin
-        transformOrigin: Item.Bottom
-
-        NumberAnimation on scale { from: 0.2; to: 1; duration: 600; easing.type: Easing.OutBack }
-    }
+    Celebration { id: celebration; card: card; trophy { objectName: "WinCoin"; address: panel.results.WinCoin.sprite } }
     ResultCard {
         id: card
 
         y: 366
         scale: 0.9 + 0.1 * panel.reveal
-        table: panel.table
         title: panel.results.txtwinuserrank.text
         titleName: "txtwinuserrank"
         roomLine: panel.results.txtwinroomcode
+        onHome: panel.table.Action_Back()
 
         Well {
             implicitHeight: 108

@@ -4,16 +4,20 @@ import Marvolt.Engine
 import Marvolt.Ludo
 import Marvolt.Shell
 
-// The card of both result panels: a ribbon with the title, its children in a column, the room line and the way home.
+// The card of every result: a ribbon with the title, its children in a column, the room line and the way home.
 Item {
     id: card
 
-    required property LudoTable table
     required property TextModel roomLine
     property alias title: title.text
     property alias titleName: title.objectName
     property color rim: Theme.money
+    // Further buttons, above the way home.
+    property alias choices: choiceColumn.data
+    readonly property alias homeButton: homeButton
     default property alias content: body.data
+
+    signal home
 
     width: Theme.stageWidth
     height: sheet.y + sheet.height
@@ -42,12 +46,15 @@ Item {
 
             ColumnLayout { id: body; spacing: 12 }
             Caption { model: card.roomLine; visible: text !== ""; size: Theme.bodySize; Layout.alignment: Qt.AlignHCenter }
+            ColumnLayout { id: choiceColumn; visible: children.length > 0; spacing: 12 }
             PushButton {
+                id: homeButton
+
                 objectName: "Action_Back"
                 text: "Home"
                 glyph: "home"
                 Layout.topMargin: 6
-                onClicked: card.table.Action_Back()
+                onClicked: card.home()
             }
         }
     }

@@ -9,6 +9,7 @@ Rectangle {
     required property ImageModel model
     property real size: 64
     property color ring: Theme.money
+    property alias placeholder: picture.placeholder
 
     implicitWidth: size
     implicitHeight: size
@@ -17,6 +18,8 @@ Rectangle {
     border { color: ring; width: Math.max(3, size / 20) }
 
     ImageView {
+        id: picture
+
         anchors { fill: parent; margins: avatar.border.width - 0.5 }
         model: avatar.model
         round: true

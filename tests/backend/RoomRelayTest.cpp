@@ -1,0 +1,100 @@
+#include "Testing.h"
+#include "platform/RoomClient.h"
+#include "support/Phone.h"
+
+namespace marvolt::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Member : Phone {
+    explicit Member(World& world) : Phone(world) {
+        watcher.listen(rooms.roomPropertiesChanged,
+                       [this](const Json& change) { heard += change["n"].textOr(); });
+        watcher.listen(rooms.spawned, [this](const auto& spawn) { heard += spawn.templateName; });
+        watcher.listen(rooms.joinFailed, [this](const QString& message) { heard += message; });
+        rooms.connect();
+        world.advance(0.1);
+    }
+
+    RoomClient rooms{platform().clock, network, QUrl(settings.roomsUrl)};
+    Owner watcher{platform().clock};
+    QStringList heard;
+};
+
+struct RoomRelay : ::testing::Test {
+    World world;
+    Member host{world};
+    Member guest{world};
+
+    void SetUp() override {
+        host.rooms.createRoom("den", {});
+        world.advance(0.1);
+    }
+
+    void join(Member& member) {
+        member.rooms.joinRoom("den");
+        world.advance(0.1);
+    }
+};
+
+TEST_F(RoomRelay, EveryMemberHearsEveryChangeInOneOrderAndALatecomerGetsTheObjects) {
+    host.rooms.spawn("early", {});
+    join(guest);
+    host.network.latency = [] { return 0.3; };
+    host.rooms.setRoomProperties({{"n", "slow"}});
+    guest.rooms.setRoomProperties({{"n", "quick"}});
+    world.advance(1);
+    EXPECT_THAT(host.heard, ElementsAre("quick", "slow"));
+    EXPECT_THAT(guest.heard, ElementsAre("early", "quick", "slow"));
+
+    Member third(world);
+    join(third);
+    EXPECT_THAT(third.heard, ElementsAre("That room is full."));
+}
+
+TEST_F(RoomRelay, OnlyTheMasterHandsOverItsRoleAndItPassesOnWhenTheMasterGoes) {
+    join(guest);
+    const int guestsNumber = guest.rooms.localPlayer().actor;
+    for (Member* asker : {&guest, &host}) {
+        asker->rooms.setMaster(guestsNumber);
+        world.advance(0.1);
+        EXPECT_EQ(guest.rooms.isMaster(), asker == &host);
+        EXPECT_NE(host.rooms.isMaster(), guest.rooms.isMaster());
+    }
+    guest.network.online = false;
+    world.advance(20);
+    EXPECT_TRUE(host.rooms.isMaster());
+    EXPECT_FALSE(guest.rooms.isConnected());
+}
+
+TEST_F(RoomRelay, TheSharedClockAgreesAcrossItsWrap) {
+    world.backend().rooms.clockOrigin = INT_MAX - 5000;
+    const Member member(world);
+    EXPECT_GT(member.rooms.serverTime(), 0);
+    world.advance(10);
+    EXPECT_LT(member.rooms.serverTime(), 0);
+    EXPECT_NEAR(member.rooms.serverTime(), world.backend().rooms.time(), 2);
+}
+
+TEST_F(RoomRelay, MalformedAndForgedFramesReachNobody) {
+    join(guest);
+    for (const char* frame :
+         {"", "[", R"(["roomProperties"])", R"(["roomProperties",{"change":7}])",
+          R"(["departed",{"actor":1}])", R"(["access",{"open":"no"}])", R"(["scene",{"name":"x"}])",
+          R"(["spawn",{"object":1001,"template":"forged"}])"}) {
+        guest.network.filter = [frame](auto direction, QString& message) {
+            if (direction == MemoryNetwork::Direction::ToServer) message = frame;
+            return true;
+        };
+        guest.rooms.setRoomProperties({{"n", "replaced"}});
+    }
+    guest.network.filter = {};
+    guest.rooms.setRoomProperties({{"n", "sound"}});
+    world.advance(1);
+    EXPECT_THAT(host.heard, ElementsAre("sound"));
+    EXPECT_EQ(host.rooms.room().members.size(), 2U);
+}
+
+} // namespace
+} // namespace marvolt::testing

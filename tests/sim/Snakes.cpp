@@ -1,0 +1,231 @@
+#include "sim/Snakes.h"
+
+#include "support/SnakesPlayer.h"
+
+namespace marvolt::sim {
+namespace {
+
+using snakes::MatchScene;
+using testing::SnakesPlayer;
+
+constexpr Seconds frameLength = 0.1;
+constexpr Seconds longestTurn = 180;
+constexpr int fee = 50;
+
+/// What goes wrong for one player. The chances are those of each turn.
+struct Faults {
+    Seconds lag = 0.02;
+    double dawdling = 0;
+    double backgrounding = 0;
+    double leaving = 0;
+
+    static Faults draw(Random& random) {
+        return {random.pick(std::array{0.02, 0.3, 1.5}), random.pick(std::array{0.0, 0.02, 0.04, 0.3}),
+                random.pick(std::array{0.0, 0.03}), random.pick(std::array{0.0, 0.0, 0.0, 0.01})};
+    }
+};
+
+/// Taps what is offered, a little later or far too late.
+class Bot : Owner {
+public:
+    Bot(SnakesPlayer& phone, Faults faults)
+        : Owner(phone.platform().clock), phone_(phone), faults_(faults), random_(phone.world.random) {
+        phone.network.latency = [&random = random_, lag = faults.lag] { return random.between(0.005, lag); };
+        start(play());
+    }
+
+    bool deservesItsLosses() const {
+        return !phone_.match() || snakes::fullLives - phone_.match()->state.totalLive <= lapses_;
+    }
+
+private:
+    Routine play() {
+        while (true) {
+            co_await seconds(random_.between(0.1, 0.8));
+            if (!canAct()) continue;
+            if (random_.chance(faults_.leaving)) leave();
+            if (random_.chance(faults_.backgrounding)) co_await goAway();
+            // Close to the end of the clock, where a tap and two time-outs race.
+            if (random_.chance(faults_.dawdling) && canAct()) {
+                ++lapses_;
+                const Seconds left = std::clamp(phone_.match()->timer.TimeRemaining(), 0.0, 30.0);
+                co_await seconds(left + random_.between(-1.5, 1));
+            }
+            act();
+        }
+    }
+
+    bool canAct() {
+        const MatchScene* const match = phone_.match();
+        return match && (match->ui.turn.canThrow() || (match->ui.turn.canMove && !match->ui.turn.isMoving));
+    }
+
+    void act() {
+        if (!canAct()) return;
+        MatchScene& match = *phone_.match();
+        match.ui.turn.OnClickBtnThrowDice();
+        // Either pawn, offered or not: a tap on the wrong one must do nothing.
+        random_.pick(match.state.players)->OnCustomMouseDown();
+    }
+
+    Routine goAway() {
+        ++lapses_;
+        phone_.platform().lifecycle.setAway(true);
+        co_await seconds(random_.between(1, 40));
+        phone_.platform().lifecycle.setAway(false);
+    }
+
+    void leave() {
+        lapses_ += snakes::fullLives;
+        switch (random_.range(0, 4)) {
+        case 0: return phone_.match()->quitting.OnYesButtonClick();
+        case 1: return phone_.match()->ui.OnClickBtnHome();
+        case 2: return phone_.network.dropLinks();
+        default:
+            phone_.network.online = false;
+            after(random_.between(20, 90), [this] { phone_.network.online = true; });
+        }
+    }
+
+    SnakesPlayer& phone_;
+    const Faults faults_;
+    Random& random_;
+    /// How often it has given cause for a time-out.
+    int lapses_ = 0;
+};
+
+class Table {
+public:
+    explicit Table(const Trial& trial) : world(trial.seed), trial_(trial) {}
+
+    void play() {
+        Random& random = world.random;
+        if (trial_.faults && random.chance(0.5))
+            world.backend().rooms.clockOrigin = INT_MAX - random.range(0, 200'000);
+        for (SnakesPlayer* player : players_)
+            bots_.emplace_back(*player, trial_.faults ? Faults::draw(random) : Faults());
+
+        one.search(fee);
+        world.advance(random.chance(0.5) ? 0 : random.between(0, 5));
+        two.search(fee);
+        playMatch();
+        const auto isStillThere = [](SnakesPlayer* player) {
+            return showsResults(*player) && player->network.online && player->rooms().otherMember();
+        };
+        if (random.chance(0.2) && std::ranges::all_of(players_, isStillThere)) rematch();
+        goHome();
+    }
+
+    testing::World world;
+
+private:
+    static bool showsResults(SnakesPlayer& player) {
+        return player.match() && player.match()->results.gameEnded();
+    }
+
+    void playMatch() {
+        const auto hasStarted = [this] { return one.isPlaying() && two.isPlaying(); };
+        require(world.advanceUntil(hasStarted), "the match did not start");
+        const auto before = std::pair(one.money(), two.money());
+        const auto reported = std::pair(one.reports().size(), two.reports().size());
+
+        int turns = -1;
+        Seconds progressAt = 0;
+        while (!std::ranges::all_of(players_, [](auto* p) { return p->isHome() || showsResults(*p); })) {
+            world.advance(0.25);
+            compareIfSettled();
+            for (const Bot& bot : bots_) require(bot.deservesItsLosses(), "a life was lost without cause");
+            if (const int now = progress(); now != std::exchange(turns, now))
+                progressAt = world.timeline.now();
+            require(world.timeline.now() - progressAt < longestTurn, "the match hangs");
+        }
+
+        const QString first = one.reports().sliced(reported.first);
+        const QString second = two.reports().sliced(reported.second);
+        require(first.size() <= 1 && second.size() <= 1, "a player reported twice");
+        require(first != "Y" || second != "Y", "both players won");
+        require(first != "N" || second != "N", "both players lost");
+        require(trial_.faults || (first + second).size() == 2, "a player did not report");
+        for (const auto& [player, report, money] :
+             {std::tuple(&one, first, before.first), std::tuple(&two, second, before.second)}) {
+            if (report == "N") require(player->money() == money, "the loser was paid");
+            if (showsResults(*player) && !player->match()->results.winningAmountText.text().isEmpty())
+                require(player->money() == money + 2 * fee, "the winner was not paid the pot");
+        }
+    }
+
+    /// A number that changes whenever the match moves on.
+    int progress() {
+        int sum = 0;
+        for (SnakesPlayer* player : players_) sum += player->match() ? player->match()->state.turnNumber : -1;
+        return sum;
+    }
+
+    /// Both clients are compared whenever nothing has changed on either for longer than any message takes.
+    void compareIfSettled() {
+        if (!one.isPlaying() || !two.isPlaying()) return;
+        for (SnakesPlayer* player : players_) {
+            if (!player->network.online || !player->rooms().otherMember()) return;
+        }
+        const auto boards = std::pair(snapshot(*one.match()), snapshot(*two.match()));
+        if (boards != std::exchange(boards_, boards)) changedAt_ = world.timeline.now();
+        const bool settled = world.timeline.now() - changedAt_ > (trial_.faults ? 3.5 : 0.4);
+        if (settled && boards.first != boards.second)
+            throw Failure("the boards differ: " + boards.first + " against " + boards.second);
+    }
+
+    static QString snapshot(MatchScene& match) {
+        QString text = QString("turn %1, lives %2 %3")
+                           .arg(static_cast<int>(match.state.currentPlayerTurn))
+                           .arg(match.ui.firstCard.livesLeft())
+                           .arg(match.ui.secondCard.livesLeft());
+        for (const auto& pawn : match.state.pawns) {
+            text += QString(", pawn %1/%2 at %3,%4")
+                        .arg(pawn.cIndex)
+                        .arg(pawn.posIndex)
+                        .arg(pawn.body.x())
+                        .arg(pawn.body.y());
+        }
+        return text;
+    }
+
+    void rematch() {
+        for (SnakesPlayer* player : players_) {
+            world.advance(world.random.pick(std::array{0.0, 0.1, 4.0}));
+            if (player->match()) player->match()->results.OnClickBtnRematch();
+        }
+        require(world.advanceUntil([&] { return !one.match() && !two.match(); }),
+                "the rematch did not begin");
+        playMatch();
+    }
+
+    void goHome() {
+        for (SnakesPlayer* player : players_) {
+            if (player->match()) player->match()->results.OnClickBtnHome();
+        }
+        world.advance(backend::GameRecords::abandonedAfter + 30);
+        require(one.isHome() && two.isHome(), "a player did not get home");
+        require(world.backend().rooms.roomCount() == 0, "a room was left behind");
+        require(world.core().stakes.held() == 0, "a fee was neither paid out nor refunded");
+        require(one.money() + two.money() == 2 * backend::Accounts::welcomeBonus,
+                "money appeared or vanished");
+    }
+
+    const Trial trial_;
+    SnakesPlayer one{world, "Asha", frameLength};
+    SnakesPlayer two{world, "Bilal", frameLength};
+    const std::array<SnakesPlayer*, 2> players_{&one, &two};
+    std::deque<Bot> bots_;
+    std::pair<QString, QString> boards_;
+    Seconds changedAt_ = 0;
+};
+
+} // namespace
+
+Seconds playSnakes(const Trial& trial) {
+    Table table(trial);
+    table.play();
+    return table.world.timeline.now();
+}
+
+} // namespace marvolt::sim
