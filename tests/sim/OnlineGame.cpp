@@ -117,14 +117,17 @@ private:
 
         for (OnlinePlayer& player : players_) {
             const std::optional<int> seat = server.state().seatOf(player.player.account.id);
-            if (!seat || !player.undisturbed()) continue;
             OnlineTable* const table = player.table();
+            Seconds& lastAble = lastAble_[&player];
+            if (!seat || !(player.undisturbed() || (table && player.looksSeated()))) {
+                lastAble = world_.timeline.now();
+                continue;
+            }
             require(table && table->LOCALPLAYERID == *seat, "a connected player is not at the table");
             if (table->board.atRest()) compareBoards(*table, game);
             require(waited < 8 || table->board.atRest(), "a board does not settle");
 
             // Just after a tap there is nothing to tap either, so it must last.
-            Seconds& lastAble = lastAble_[&player];
             if (*seat != game.turn() || player.canGoOn()) lastAble = world_.timeline.now();
             require(waited < 5 || waited > 28 || world_.timeline.now() - lastAble < 3,
                     "a connected player has no way to go on");

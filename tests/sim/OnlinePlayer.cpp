@@ -4,6 +4,7 @@ namespace marvolt::sim {
 namespace {
 
 constexpr Seconds frameLength = 0.2;
+constexpr Seconds longestLag = 2.5;
 /// Enough for the longest back-off of the socket, or for a boot, the lobby and the rejoin.
 constexpr Seconds recoveryTime = 25;
 /// A boot that found no network offers Retry only when its overlay gives up.
@@ -18,7 +19,7 @@ OnlinePlayer::OnlinePlayer(testing::World& world, const QString& name)
     phone.network.latency = [this] {
         // What piles up during a stall arrives in one burst.
         if (now() < stalledUntil_) return stalledUntil_ - now();
-        return random_.between(0.005, now() < laggingUntil_ ? 2.5 : 0.1);
+        return random_.between(0.005, now() < laggingUntil_ ? longestLag : 0.1);
     };
     phone.signIn(player);
     phone.app().defaults.LASTCOLOR.set(random_.range(0, 4));
@@ -39,6 +40,10 @@ bool OnlinePlayer::undisturbed() const {
     return now() > std::max(disturbedUntil_, bootStrandedUntil_) + recoveryTime;
 }
 
+bool OnlinePlayer::looksSeated() const {
+    return now() > disturbedUntil_ + 2 * longestLag + 1 && now() > lastUnseated_ + 2;
+}
+
 bool OnlinePlayer::covered() {
     App& app = phone.app();
     return phone.platform().lifecycle.away() || app.hud.Hud.visible() || app.networkLatency.canvas.visible();
@@ -55,6 +60,7 @@ bool OnlinePlayer::canGoOn() {
 
 void OnlinePlayer::play() {
     App& app = phone.app();
+    if (!table() || !table()->ISSeated || covered() || !app.socket.isAlive()) lastUnseated_ = now();
     if (app.scenes.activeNumber() != SceneNumber::lobby) inLobbySince_ = now();
     if (app.scenes.activeNumber() == SceneNumber::boot && app.hud.Hud.visible() &&
         now() < disturbedUntil_ + 1)

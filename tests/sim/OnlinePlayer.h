@@ -22,6 +22,8 @@ public:
     bool idlesInLobby();
     /// Nothing has gone wrong for so long that the app must have recovered.
     bool undisturbed() const;
+    /// The app has been showing a connected table for a moment, so it must be right even before that.
+    bool looksSeated() const;
     /// There is a die or a token to tap, and nothing lies over it.
     bool canGoOn();
 
@@ -42,6 +44,7 @@ private:
     Random& random_;
     Seconds disturbedUntil_ = -1000;
     Seconds bootStrandedUntil_ = -1000;
+    Seconds lastUnseated_ = 0;
     Seconds idleUntil_ = 0;
     Seconds laggingUntil_ = 0;
     Seconds stalledUntil_ = 0;
