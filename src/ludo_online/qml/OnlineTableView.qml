@@ -38,6 +38,7 @@ Item {
                 value: screen.scene.txtRoomAmount
                 visible: screen.joined
                 art: "shell/trophy"
+                unit: "₹"
                 valueColor: Theme.money
                 border.color: Theme.money
             }
