@@ -27,6 +27,14 @@ Routine until(std::function<bool()> condition) {
     while (!condition()) co_await nextFrame();
 }
 
+Routine everyFrame(const Clock& clock, std::function<void(float)> step) {
+    while (true) {
+        const Seconds before = clock.now();
+        co_await nextFrame();
+        step(static_cast<float>(clock.now() - before));
+    }
+}
+
 Pending<> next(Event<>& event) {
     return Pending<>([&event](Clock&, auto done) { return event.subscribe(withoutValue(done)); });
 }

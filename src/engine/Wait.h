@@ -14,6 +14,9 @@ Pending<> nextFrame();
 /// Tests the condition once a frame. Where there is an event to wait for, prefer that: it lets the app sleep.
 Routine until(std::function<bool()> condition);
 
+/// Calls `step` on every frame, with the game time since the one before.
+Routine everyFrame(const Clock& clock, std::function<void(float)> step);
+
 Pending<> next(Event<>& event);
 
 template <class T>

@@ -1,8 +1,10 @@
 // What the device says about itself, and the small favours that its system does.
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <QUrl>
+
+#include <optional>
 
 namespace marvolt {
 
@@ -23,6 +25,14 @@ struct DeviceFacts {
     bool isPhone() const { return system != System::Other; }
 };
 
+/// A request to Android to have some app act on something.
+struct Intent {
+    QString action;
+    QUrl data;
+    QString type;
+    QStringList flags;
+};
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -33,6 +43,8 @@ public:
     virtual void copyToClipboard(const QString& text) = 0;
     /// Hands the address to whatever the system has for it; false when it has nothing.
     virtual bool openAddress(const QUrl& url) = 0;
+    /// Gives what went wrong, or nothing.
+    virtual std::optional<QString> launch(const Intent& intent) = 0;
 };
 
 } // namespace marvolt

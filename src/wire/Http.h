@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QUrl>
 
+#include <functional>
+
 namespace marvolt {
 
 struct HttpRequest {
@@ -16,6 +18,8 @@ struct HttpRequest {
     QByteArray body = {};
     /// A longer response is cut off and counts as failed.
     qint64 sizeLimit = 8 * 1024 * 1024;
+    /// Told how much of the response has come, from 0 to 1, when its length is known.
+    std::function<void(double)> onProgress = {};
 
     static HttpRequest get(const QUrl& url) { return {"GET", url}; }
 

@@ -49,12 +49,17 @@ struct FakeDevice final : Device {
         opened.append(url.toString(QUrl::FullyEncoded));
         return true;
     }
+    std::optional<QString> launch(const Intent& intent) override {
+        launched.push_back(intent);
+        return std::nullopt;
+    }
 
     DeviceFacts given{DeviceFacts::System::Other, "device-1", "Bench", "Fake", "Test OS", "x86_64", 4096};
     int vibrations = 0;
     bool screenKeptAwake = false;
     QString clipboard;
     QStringList opened;
+    std::vector<Intent> launched;
 };
 
 struct FakeReachability final : Reachability {

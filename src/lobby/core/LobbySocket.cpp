@@ -32,6 +32,7 @@ void LobbySocket::registerNewSession() {
 
 Routine LobbySocket::join() {
     const Json reply = co_await app_.socket.request("join", Json::object({{"token", api_.token()}}));
+    if (!reply["status"].isNumber()) co_return; // A garbled answer is no refusal, and must cost no session.
     if (reply["status"] != 1) co_return lobby_.DeleteSession();
 
     setClock(reply);

@@ -18,6 +18,7 @@ public:
     void keepScreenAwake() override {}
     void copyToClipboard(const QString& text) override;
     bool openAddress(const QUrl& url) override;
+    std::optional<QString> launch(const Intent&) override { return "This is not an Android device"; }
 
 private:
     DeviceFacts facts_;

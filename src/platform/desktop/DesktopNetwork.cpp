@@ -47,13 +47,18 @@ Subscription DesktopNetwork::begin(const HttpRequest& request, std::function<voi
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, limit = request.sizeLimit] {
         if (reply->bytesAvailable() > limit) reply->abort();
     });
-    const auto finished = QObject::connect(
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [tell = request.onProgress](qint64 come, qint64 total) {
+                         if (tell && total > 0) tell(static_cast<double>(come) / static_cast<double>(total));
+                     });
+    QObject::connect(
         reply, &QNetworkReply::finished, reply,
         [reply, limit = request.sizeLimit, done = std::move(done)] { done(responseOf(*reply, limit)); });
 
-    return Subscription([reply = QPointer(reply), finished] {
-        QObject::disconnect(finished);
-        if (reply) reply->deleteLater();
+    return Subscription([reply = QPointer(reply)] {
+        if (!reply) return;
+        reply->disconnect(reply);
+        reply->deleteLater();
     });
 }
 

@@ -3,18 +3,6 @@
 #include "engine/Tween.h"
 
 namespace marvolt {
-namespace {
-
-/// Calls `step` on every frame, with the game time since the one before.
-Routine everyFrame(const Clock& clock, std::function<void(float)> step) {
-    while (true) {
-        const Seconds before = clock.now();
-        co_await nextFrame();
-        step(static_cast<float>(clock.now() - before));
-    }
-}
-
-} // namespace
 
 OnOffAnimation::OnOffAnimation(Clock& clock, Node& object, double ScaleFactor) : Behaviour(clock) {
     const auto follow = [this, &object, ScaleFactor] {

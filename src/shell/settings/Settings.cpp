@@ -25,6 +25,11 @@ const std::map<QString, Member>& members() {
         {"attributionDevKey", &Settings::attributionDevKey},
         {"attributionAppId", &Settings::attributionAppId},
         {"pushAppId", &Settings::pushAppId},
+        {"partnerUrl", &Settings::partnerUrl},
+        {"partnerClientId", &Settings::partnerClientId},
+        {"partnerRedirectUrl", &Settings::partnerRedirectUrl},
+        {"packageUrl", &Settings::packageUrl},
+        {"packageDigest", &Settings::packageDigest},
         {"integrityText", &Settings::integrityText},
     };
     return table;

@@ -28,6 +28,14 @@ struct Settings {
     QString attributionAppId;
     QString pushAppId = "00000000-0000-0000-0000-000000000000";
 
+    // For the partner sign-in and the package download, which no screen opens.
+    QString partnerUrl = "https://partner.example/";
+    QString partnerClientId = "41";
+    QString partnerRedirectUrl = "partner://marvolt/signed-in";
+    QString packageUrl = "https://download.marvolt.example/marvolt.apk";
+    /// SHA-256, in hexadecimal.
+    QString packageDigest;
+
     /// Mixed into the tag of every enciphered preference. Changing it makes the stored ones unreadable.
     QString integrityText = defaultIntegrityText();
 

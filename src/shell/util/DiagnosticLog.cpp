@@ -24,6 +24,11 @@ Json masked(const Json& json) {
 
 } // namespace
 
+QString withoutSecrets(const QByteArray& body) {
+    const Json json = Json::parse(body);
+    return json.isObject() ? masked(json).compact() : '(' + QByteArray::number(body.size()) + " bytes)";
+}
+
 void DiagnosticLog::write(const QString& line) const {
     if (!enabled) return;
     qCDebug(category).noquote() << line;
@@ -31,10 +36,7 @@ void DiagnosticLog::write(const QString& line) const {
 }
 
 void DiagnosticLog::writeReply(const QString& prefix, const QByteArray& body) const {
-    if (!enabled) return;
-    const Json json = Json::parse(body);
-    write(prefix +
-          (json.isObject() ? masked(json).compact() : '(' + QByteArray::number(body.size()) + " bytes)"));
+    if (enabled) write(prefix + withoutSecrets(body));
 }
 
 } // namespace marvolt

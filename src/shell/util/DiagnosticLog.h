@@ -8,10 +8,13 @@
 
 namespace marvolt {
 
+/// A reply fit to be shown: members that may be secret are masked, and a body that is no JSON is left out.
+QString withoutSecrets(const QByteArray& body);
+
 class DiagnosticLog {
 public:
     void write(const QString& line) const;
-    /// For what a server sent: members that may be secret are masked, and a body that is no JSON is left out.
+    /// For what a server sent.
     void writeReply(const QString& prefix, const QByteArray& body) const;
 
     bool enabled = true;
