@@ -2,6 +2,7 @@
 
 #include "app/HomeScene.h"
 #include "ludo/offline/GameManager.h"
+#include "ludo_online/OnlineTable.h"
 #include "shell/App.h"
 #include "shell/boot/Splash.h"
 #include "snakes/entry/SnakesLobbyScene.h"
@@ -22,6 +23,8 @@ void addScenes(App& app) {
     add<Splash>(app, SceneNumber::boot, "Splash");
     add<HomeScene>(app, SceneNumber::lobby, "Lobby");
     add<GameManager>(app, SceneNumber::offlineTable, "OfflineLudo");
+    add<OnLineGameManager>(app, SceneNumber::fourTokenTable, "OnlineLudo");
+    add<TwoTokenGame>(app, SceneNumber::twoTokenTable, "QuickLudo");
     add<snakes::SnakesLobbyScene>(app, 5, SceneName::snakesLobby);
     add<snakes::MatchScene>(app, 6, SceneName::snakesMatch);
     add<snakes::RestartScene>(app, 7, SceneName::snakesRestart);

@@ -1,5 +1,6 @@
 #include "engine/CommandLine.h"
 #include "sim/OfflineGame.h"
+#include "sim/OnlineGame.h"
 #include "sim/Snakes.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
 
     const QMap<QString, Simulation> modes{
         {"offline", playOfflineGame},
+        {"classic", playClassicGame},
+        {"quick", playQuickGame},
         {"snakes", playSnakes},
     };
     const QString modeNames = modes.keys().join(", ");

@@ -21,6 +21,8 @@ class Player_Ludo : public Button, public Owner {
     /// Its cell is so crowded that the tokens of a seat lie on top of each other.
     MARVOLT_PROPERTY(bool, stacked, setStacked, false)
     MARVOLT_PROPERTY(bool, pulsing, setPulsing, false)
+    /// Is added to its scale, in height only.
+    MARVOLT_PROPERTY(double, stretch, setStretch, 0)
     /// Drawn over it, in the same box. It begins hidden.
     MARVOLT_WIDGET(marvolt::Image, face)
 

@@ -8,6 +8,9 @@
 namespace marvolt {
 
 struct TokenData {
+    /// Stands for a position that the list left out. It is no index, so the token stays where it is.
+    static constexpr int notGiven = -2;
+
     QString userId;
     int playerIndex = 0;
     std::array<int, 4> tokenTiles{};

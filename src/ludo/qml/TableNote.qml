@@ -11,6 +11,8 @@ Well {
     required property TextModel value
     // Optional: a drawing before the text.
     property string art
+    // Optional: a sign before the value.
+    property string unit
     property color valueColor: Theme.text
 
     implicitWidth: 190
@@ -26,7 +28,13 @@ Well {
             spacing: -3
 
             Caption { text: note.caption; wrapMode: Text.NoWrap; Layout.fillWidth: true }
-            Heading { model: note.value; size: 22; color: note.valueColor; Layout.fillWidth: true }
+
+            RowLayout {
+                spacing: 3
+
+                Heading { text: note.unit; visible: text !== ""; size: 22; color: note.valueColor }
+                Heading { model: note.value; size: 22; color: note.valueColor; Layout.fillWidth: true }
+            }
         }
     }
 }

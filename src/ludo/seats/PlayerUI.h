@@ -10,6 +10,8 @@ class PlayerUI : public QObject {
     Q_OBJECT
     MARVOLT_MODEL(PlayerUI)
     MARVOLT_PROPERTY(int, colour, setColour, 0)
+    /// The countdown has run out and flashes, though the die may be gone.
+    MARVOLT_PROPERTY(bool, timeUp, setTimeUp, false)
     /// The whole panel.
     MARVOLT_WIDGET(marvolt::Node, Parent)
     MARVOLT_WIDGET(marvolt::Node, profilebg)

@@ -65,6 +65,7 @@ bool Referee::WinCheck() {
 void Referee::rank(int seat) {
     table_.Game[seat].ISWin = true;
     Winner.push_back(seat);
+    table_.app.log.write("Winner " + QString::number(seat));
     table_.UIPlayer[seat].showRank(static_cast<int>(Winner.size()));
     table_.SpecialMove = 0;
     if (table_.DiceValue == 6) table_.DiceValue = 0;

@@ -55,6 +55,7 @@ void TokenMover::celebrateHome(Player_Ludo& token) {
 }
 
 void TokenMover::place(Player_Ludo& token, int index) {
+    token.IsFinished = index == rules::home;
     if (index == rules::yard) {
         lift(token);
         token.SetMeAsStart();
@@ -65,7 +66,6 @@ void TokenMover::place(Player_Ludo& token, int index) {
     land(token, index);
     token.Index = index;
     token.IsActive = true;
-    if (index == rules::home) token.IsFinished = true;
 }
 
 void TokenMover::lift(Player_Ludo& token) {

@@ -16,14 +16,15 @@ Tappable {
     objectName: `token:${token.PlayerID}:${token.MyOwnID}`
     model: token
     text: `Token ${token.MyOwnID + 1}`
-    width: token.size.width * unit * 0.76
-    height: token.size.height * unit * 0.82
-    // The pin stands on its point, so its middle is a little above the spot that it marks.
+    width: token.size.width * unit * (token.face.visible ? 0.88 : 0.76)
+    height: token.size.height * unit * (token.face.visible ? 0.9 : 0.82)
+    // The pin stands on its point, so its middle is a little above the spot that it marks. One with a face is round.
     x: token.x * unit - width / 2 + fan
-    y: -token.y * unit - height / 2 - 7 * token.scale - bounce
+    y: -token.y * unit - height / 2 - (token.face.visible ? 0 : 7) * token.scale - bounce
     z: (token.onTopUI ? 6000 : token.pulsing ? 4000 : 2000) - token.y
     scale: token.scale * (down ? 0.9 : 1)
     radius: width / 2
+    transform: Scale { origin.y: view.height; yScale: 1 + view.token.stretch / view.token.scale }
 
     Art { anchors.fill: parent; address: view.token.sprite; sharpness: 1.25 }
     ImageView { anchors.fill: parent; model: view.token.face }

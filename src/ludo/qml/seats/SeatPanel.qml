@@ -10,7 +10,7 @@ Item {
     required property LudoSeat seat
     required property PlayerUI panel
     required property bool aboveBoard
-    readonly property bool inTurn: seat.Dice.visible
+    readonly property bool inTurn: seat.Dice.visible || panel.timeUp
     readonly property color blink: panel.profileboard.color
     // From 0 to 1 as the turn comes.
     property real open: inTurn ? 1 : 0
@@ -96,7 +96,7 @@ Item {
             y: 13
             width: 56
             height: 56
-            visible: !view.inTurn && !badge.visible
+            visible: !view.seat.Dice.visible && !badge.visible
             radius: Theme.fieldRadius
             color: Theme.field
 

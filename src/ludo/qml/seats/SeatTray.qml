@@ -9,7 +9,7 @@ Item {
 
     required property PlayerUI panel
     required property int seatNumber
-    readonly property color urgency: parseInt(panel.Timertext.text) <= 10 ? Theme.error : Theme.money
+    readonly property color urgency: panel.timeUp || parseInt(panel.Timertext.text) <= 10 ? Theme.error : Theme.money
 
     height: 30
 

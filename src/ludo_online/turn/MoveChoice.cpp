@@ -1,0 +1,109 @@
+#include "ludo_online/turn/MoveChoice.h"
+
+#include "ludo_online/OnlineTable.h"
+
+namespace marvolt {
+
+void MoveChoice::begin() {
+    withdraw();
+    table_.hud.DeactivateCurrentPlayerDice(table_.LOCALPLAYERID);
+    table_.restart(choosing_, LocalMoveProcess());
+}
+
+void MoveChoice::withdraw() {
+    choosing_.stop();
+    table_.DeactivateCurrentPlayerToken();
+    table_.hud.DisableDiceSelectionButton();
+}
+
+Routine MoveChoice::LocalMoveProcess() {
+    co_await seconds(0.05);
+    co_await catchUp();
+    table_.DiceValue = 0;
+
+    const std::vector<int> movable = table_.movableTokens(table_.LOCALPLAYERID);
+    if (table_.DiceArray.size() == 1 && movable.size() == 1) {
+        const int die = table_.DiceArray.front();
+        co_await seconds(0.5);
+        if (!seat().Player[movable.front()].IsActive) co_return playByItself(movable.front(), die);
+    } else if (std::ranges::none_of(seat().Player, &Player_Ludo::IsActive) && table_.GetSixOrOne() != -1) {
+        co_return playByItself(0, table_.GetSixOrOne());
+    }
+    table_.ActivateTokensOfPlayer(table_.LOCALPLAYERID, movable);
+}
+
+/// A server may ask for the next move before it has acknowledged the last, or before that has been shown.
+Routine MoveChoice::catchUp() {
+    const Seconds givenUpAt = table_.clock().now() + 1;
+    co_await until([&] { return !lastReport_.running() || table_.clock().now() >= givenUpAt; });
+    co_await until([this] { return seat().indexes() == table_.board.positionsOf(table_.LOCALPLAYERID); });
+}
+
+void MoveChoice::playByItself(int number, int die) {
+    if (table_.hud.CloseForMe(die)) DoAutoMoveAfterCallback(number, die);
+}
+
+bool MoveChoice::isOffered(int number) const {
+    return number >= 0 && number < std::ssize(seat().Player) && seat().Player[number].interactable();
+}
+
+void MoveChoice::Action_MovePlayer(int index) {
+    const std::vector<int>& dice = table_.DiceArray;
+    if (!isOffered(index) || dice.empty()) return;
+    table_.UIActivatedPlayer = index;
+
+    const Player_Ludo& token = seat().Player[index];
+    if (dice.size() == 1) {
+        DoAutoMoveAfterCallback(index, dice.front(), [this] {
+            table_.SkipButton.hide();
+            table_.hud.DisableDiceHistory();
+        });
+    } else if (token.IsActive || table_.GetSixOrOne() == -1) {
+        table_.chooser.open(token, dice);
+    } else {
+        Action_DButton_Move(table_.GetSixOrOne());
+    }
+}
+
+void MoveChoice::Action_DButton_Move(int values) {
+    const int number = table_.UIActivatedPlayer;
+    if (std::ranges::count(table_.DiceArray, values) == 0) return;
+    if (!isOffered(number) || !seat().Player[number].IsWalk(values) || !table_.hud.CloseForMe(values)) return;
+    DoAutoMoveAfterCallback(number, values, [this] { table_.restart(choosing_, SkipCheck()); });
+}
+
+/// Offers the dice that are left, for a server that does not ask for each move.
+Routine MoveChoice::SkipCheck() {
+    co_await seconds(1.5);
+    co_await catchUp();
+    const std::vector<int> movable = table_.movableTokens(table_.LOCALPLAYERID);
+    if (!movable.empty()) co_return table_.ActivateTokensOfPlayer(table_.LOCALPLAYERID, movable);
+    table_.DiceArray.clear();
+    table_.hud.DisableDiceSelectionButton();
+    table_.hud.DisableDiceHistory();
+}
+
+void MoveChoice::DoAutoMoveAfterCallback(int number, int die, std::function<void()> doActionOnSuccess) {
+    withdraw();
+    lastReport_ = table_.start(report(number, die, std::move(doActionOnSuccess)));
+    table_.countdown.StopTimer();
+}
+
+Routine MoveChoice::report(int number, int die, std::function<void()> doActionOnSuccess) {
+    const int local = table_.LOCALPLAYERID;
+    const int askedIn = table_.turnVersion;
+    const int from = table_.board.positionsOf(local)[number];
+    co_await table_.requests.move(table_.room(), local, number, die, table_.DiceArray);
+
+    // A token list that overtook the acknowledgement has made the move already.
+    if (table_.board.positionsOf(local)[number] == from) table_.board.MovePlayerAuto(number, die, local);
+    if (askedIn != table_.turnVersion) co_return;
+    table_.RemoveDice(die);
+    if (doActionOnSuccess) doActionOnSuccess();
+}
+
+GameElements& MoveChoice::seat() const {
+    return table_.Game[table_.LOCALPLAYERID];
+}
+
+} // namespace marvolt
