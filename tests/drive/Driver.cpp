@@ -3,6 +3,7 @@
 #include "drive/Screen.h"
 
 #include <QGuiApplication>
+#include <QRandomGenerator>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
@@ -98,18 +99,29 @@ Task<QString> Driver::tap(QString name) {
 }
 
 Task<QString> Driver::type(QString name, QString text) {
-    window_.requestActivate();
-    if (const QString answer = co_await tap(name); answer != ok) co_return answer;
-    const QQuickItem* const field = window_.activeFocusItem();
-    if (!field || field->objectName() != name) co_return error(name + " takes no text");
+    const auto hasKeyboard = [&] {
+        return window_.activeFocusItem() && window_.activeFocusItem()->objectName() == name;
+    };
+    // Another window on the same display may take the keyboard at any moment.
+    for (const Seconds deadline = clock_.now() + patience; clock_.now() < deadline;) {
+        window_.requestActivate();
+        if (const QString answer = co_await tap(name); answer != ok) co_return answer;
+        if (hasKeyboard()) pressKeys(text);
+        if (hasKeyboard()) co_return ok;
+        if (window_.isActive()) co_return error(name + " takes no text");
+        co_await seconds(QRandomGenerator::global()->bounded(0.3));
+    }
+    co_return error("the window does not get the keyboard");
+}
 
+void Driver::pressKeys(const QString& text) {
     QTest::keyClick(&window_, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&window_, Qt::Key_Backspace);
     for (const char32_t code : text.toUcs4()) {
+        if (!window_.isActive()) return;
         const Qt::Key key = code < 0x7f ? QTest::asciiToKey(static_cast<char>(code)) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, &window_, key, QString::fromUcs4(&code, 1), Qt::NoModifier);
     }
-    co_return ok;
 }
 
 Task<QString> Driver::pick(QString name, QString text) {

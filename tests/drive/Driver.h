@@ -23,6 +23,7 @@ private:
     Task<QString> pick(QString name, QString text);
     Task<QString> see(QString text);
     Task<QString> sleep(QString duration);
+    void pressKeys(const QString& text);
     QString read(const QString& name);
     QString shoot(const QString& file);
 

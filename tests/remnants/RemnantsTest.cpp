@@ -2,6 +2,7 @@
 #include "remnants/PlayerSelection.h"
 #include "remnants/carrom/CarromHud.h"
 #include "remnants/carrom/MyGameManager.h"
+#include "remnants/trials/ConversationTest.h"
 #include "remnants/trials/Trials.h"
 #include "remnants/tween/Animation2D.h"
 #include "support/Phone.h"
@@ -171,6 +172,7 @@ TEST_F(Remnants, TheTrialsCopeWithOddInput) {
 
     for (const char* text : {"{", R"([{"Code":"A1"}])"}) const ArrayTes reader(phone.app(), text);
     EXPECT_THAT(log, ElementsAre("{", R"([{"Code":"A1"}])", "1", "Code     A1"));
+    EXPECT_EQ(ConversationTest().rootObject.table.users.at(2).name, "Bala");
 }
 
 } // namespace
