@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace marvolt {
@@ -13,6 +14,12 @@ void DesktopApp::prepareProcess() {
     // The web view is loaded much later, but needs these two now. Its sandbox refuses to run as root.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
+    // Rendered drawings are large and short-lived. With a fixed threshold their memory goes back to the
+    // system.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Only icons and pieces gain from sharing a texture, and they fit a quarter of Qt's usual one.
+    for (const char* side : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"}) qputenv(side, "512");
 }
 
 bool DesktopApp::hasDisplay() {

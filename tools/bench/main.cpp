@@ -24,8 +24,8 @@ double megabytes(const QString& field) {
     return QRegularExpression(field + R"(:\s*(\d+))").match(status).captured(1).toDouble() / 1024;
 }
 
-void report(const char* name, double value) {
-    std::printf("%s %f\n", name, value);
+void report(const QString& name, double value) {
+    std::printf("%s %f\n", qPrintable(name), value);
 }
 
 class Probe : public Behaviour {
@@ -34,8 +34,6 @@ public:
         : Behaviour(clock), app_(desktop.app()), window_(desktop.window()) {}
 
     Routine run(QString scenario) {
-        while (app_.scenes.activeNumber() != SceneNumber::lobby || app_.hud.Hud.visible())
-            co_await seconds(0.1);
         app_.handOver.NoOfPlayer = 4;
         if (scenario == "game") co_await playWholeGame();
         if (scenario == "frames") co_await timeFrames();
@@ -46,6 +44,7 @@ public:
 
 private:
     Routine playWholeGame() {
+        co_await reachLobby();
         app_.clock.setTimeScale(20);
         co_await visit(SceneNumber::offlineTable);
         while (!tapWhatCanBeTapped()) co_await seconds(0.03);
@@ -55,6 +54,7 @@ private:
 
     /// The main thread's time from frame to frame. Rendering has a thread of its own.
     Routine timeFrames() {
+        co_await reachLobby();
         co_await visit(SceneNumber::offlineTable);
         co_await seconds(4);
         std::vector<double> frames;
@@ -74,26 +74,38 @@ private:
         report("p99", frames.at(frames.size() * 99 / 100));
     }
 
+    /// Names each figure after the scene that was being changed to.
     Routine timeSceneChanges() {
-        Seconds longest = 0;
-        RoutineHandle watch = start(watchForStalls(longest));
+        // The first frames belong to the start-up.
+        while (app_.scenes.activeNumber() != SceneNumber::boot || app_.hud.Hud.visible())
+            co_await seconds(0.1);
+        co_await seconds(0.6);
+        start(watchForStalls());
+        co_await reachLobby();
+        report(app_.scenes.activeName(), std::exchange(longestStall_, 0) * 1000);
         for (const int scene : {2, 1, 3, 1, 4, 1, 5, 6, 0}) {
             co_await visit(scene);
+            const QString name = app_.scenes.activeName();
             co_await seconds(1.5);
+            report(name, std::exchange(longestStall_, 0) * 1000);
         }
-        watch.stop();
-        report("stall", longest * 1000);
     }
 
-    Routine watchForStalls(Seconds& longest) {
+    Routine watchForStalls() {
         while (true) {
             const Seconds before = clock().now();
             co_await seconds(0.001);
-            longest = std::max(longest, clock().now() - before);
+            longestStall_ = std::max(longestStall_, clock().now() - before);
         }
     }
 
+    Routine reachLobby() {
+        while (app_.scenes.activeNumber() != SceneNumber::lobby) co_await seconds(0.1);
+        co_await seconds(1);
+    }
+
     Routine goBackAndForth() {
+        co_await reachLobby();
         app_.clock.setTimeScale(10);
         for (int round = 1; round <= 50; ++round) {
             co_await visit(SceneNumber::offlineTable);
@@ -128,6 +140,7 @@ private:
 
     App& app_;
     QQuickWindow& window_;
+    Seconds longestStall_ = 0;
 };
 
 } // namespace

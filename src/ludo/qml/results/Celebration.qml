@@ -14,7 +14,7 @@ Item {
 
     anchors.fill: parent
 
-    Art { name: "shell/glory"; x: -90; y: celebration.origin.y - 350; width: 720; height: 720; rotation: 24 * confetti.spread }
+    Art { name: "shell/glory"; x: -90; y: celebration.origin.y - 350; width: 720; height: 720; sharpness: 0.7; rotation: 24 * confetti.spread }
     Confetti { id: confetti; anchors.fill: parent; origin: celebration.origin; count: 84; duration: 3200; lingers: true }
     Art {
         id: trophy

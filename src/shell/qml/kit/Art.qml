@@ -5,7 +5,7 @@ import Marvolt.Shell
 Image {
     // "ludo/token-blue" is src/ludo/art/token-blue.svg.
     property string name
-    // Raise it for a drawing that is scaled up while it is shown.
+    // Raise it for a drawing that is scaled up while it is shown; lower it for a large, soft one.
     property real sharpness: 1
     property url address: name ? `qrc:/art/${name}.svg` : ""
 

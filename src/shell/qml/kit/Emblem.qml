@@ -6,7 +6,7 @@ Item {
     implicitWidth: Theme.stageWidth
     implicitHeight: 680
 
-    Art { name: "shell/rays"; width: 540; height: 960 }
+    Art { name: "shell/rays"; width: 540; height: 960; sharpness: 0.6 }
     Art { name: "shell/wordmark"; x: 14; y: 56; width: 512; height: 149 }
     Heading {
         anchors.horizontalCenter: parent.horizontalCenter

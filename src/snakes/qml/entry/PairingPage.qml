@@ -58,7 +58,7 @@ Page {
     onBack: screen.OnBackButtonClicked()
 
     content: [
-        Art { name: "shell/rays"; y: -136; width: 540; height: 960 },
+        Art { name: "shell/rays"; y: -136; width: 540; height: 960; sharpness: 0.6 },
         Art { name: "lobby/mode-snakes"; x: 120; y: 6; width: 300; height: 171 },
         Contender {
             x: Theme.gap
