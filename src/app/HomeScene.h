@@ -4,6 +4,7 @@
 #include "engine/Scenes.h"
 #include "lobby/TitleScreen.h"
 #include "snakes/entry/SnakeAndLadderUI.h"
+#include "wallet/Wallet.h"
 
 namespace marvolt {
 
@@ -12,6 +13,7 @@ class HomeScene : public Scene {
     MARVOLT_MODEL(HomeScene)
     MARVOLT_EXPOSE(marvolt::TitleScreen, lobby)
     MARVOLT_EXPOSE(marvolt::snakes::SnakeAndLadderUI, snakesButton)
+    MARVOLT_EXPOSE(marvolt::Wallet, wallet)
 
 public:
     explicit HomeScene(App& app);
@@ -19,6 +21,7 @@ public:
 
     TitleScreen lobby;
     snakes::SnakeAndLadderUI snakesButton{lobby};
+    Wallet wallet{lobby};
 };
 
 } // namespace marvolt

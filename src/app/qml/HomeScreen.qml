@@ -3,6 +3,7 @@ import Marvolt.App
 import Marvolt.Lobby
 import Marvolt.Shell
 import Marvolt.Snakes
+import Marvolt.Wallet
 
 // The lobby scene, from the bottom to the top: signing in, the lobby, the wallet, the lobby's panels.
 Item {
@@ -31,5 +32,6 @@ Item {
     }
     OnDemand { model: screen.lobby.balances.MyAccountUI; MyAccountPage { balances: screen.lobby.balances } }
     OnDemand { model: screen.lobby.balances.WalletAddUI; AddMoneySheet { balances: screen.lobby.balances } }
+    WalletScreens { wallet: screen.scene.wallet }
     LobbyPanels { lobby: screen.lobby }
 }
