@@ -69,7 +69,8 @@ Routine MoneyHistories::LoadMyransaction() {
 Routine MoneyHistories::LoadMyWithdrwal() {
     co_await nextFrame();
     const Reply reply = co_await fetch("withdrawl_history");
-    if (!reply.succeeded()) co_return complainAbout(reply);
+    if (reply.empty()) co_return complainAbout(reply);
+    if (!reply.succeeded()) co_return;
 
     const auto rows = tryRead(reply.data(), [](const Json& data) {
         return numberedRows<WRecords>(newestFirst(data), WRecords::SetWithdrwalData);

@@ -25,6 +25,7 @@ LeaderboardView::LeaderboardView(QObject* parent, const QString& name)
 
 LeaderboardScreen::LeaderboardScreen(TitleScreen& lobby) : LobbyConcern(lobby) {
     RefreshBtn.setText("Refresh");
+    RefreshBtn.onClick = [this] { On_Refresh(); };
     for (LeaderboardView& view : leaderboardViews)
         view.tabButton.onClick = [this, id = view.id] { OnLeaderboardChangeButtonClick(id); };
 }
