@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Marvolt.Lobby
 import Marvolt.Shell
 import Marvolt.Wallet
 
