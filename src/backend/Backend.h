@@ -9,6 +9,9 @@
 #include "backend/rest/RemoteConfiguration.h"
 #include "backend/rest/SignInCalls.h"
 #include "backend/rooms/RoomRelay.h"
+#include "backend/wallet/HistoryCalls.h"
+#include "backend/wallet/LeaderboardCalls.h"
+#include "backend/wallet/TutorialVideo.h"
 
 namespace marvolt::backend {
 
@@ -30,6 +33,9 @@ public:
     ProfileCalls profile{core, codes};
     GameRecords gameRecords{core};
     RoomRelay rooms{core.clock};
+    HistoryCalls histories{core};
+    LeaderboardCalls leaderboard{core};
+    TutorialVideo tutorial{core};
 };
 
 } // namespace marvolt::backend

@@ -5,6 +5,12 @@
 
 #include "engine/Model.h"
 #include "engine/Owner.h"
+#include "wallet/help/FaqScreen.h"
+#include "wallet/help/Howtovideo.h"
+#include "wallet/history/GameRecordUI.h"
+#include "wallet/history/MoneyHistories.h"
+#include "wallet/leaderboard/BonusDistribution.h"
+#include "wallet/leaderboard/LeaderboardScreen.h"
 
 namespace marvolt {
 
@@ -20,6 +26,20 @@ public:
 
     TitleScreen& lobby;
     App& app;
+
+    GameRecordUI gameRecordUI{lobby};
+    MoneyHistories histories{lobby};
+    LeaderboardScreen leaderboard{lobby};
+    BonusDistribution bonus{lobby};
+    FaqScreen faq{lobby};
+    Howtovideo tutorial{lobby};
+
+    MARVOLT_EXPOSE(marvolt::GameRecordUI, gameRecordUI)
+    MARVOLT_EXPOSE(marvolt::MoneyHistories, histories)
+    MARVOLT_EXPOSE(marvolt::LeaderboardScreen, leaderboard)
+    MARVOLT_EXPOSE(marvolt::BonusDistribution, bonus)
+    MARVOLT_EXPOSE(marvolt::FaqScreen, faq)
+    MARVOLT_EXPOSE(marvolt::Howtovideo, tutorial)
 };
 
 } // namespace marvolt

@@ -24,13 +24,13 @@ Item {
             onSnakesChosen: screen.scene.snakesButton.OnClickSNL()
 
             NavButton { objectName: "Action_MyAccount_Open"; text: "Wallet"; art: "wallet"; onClicked: screen.lobby.balances.Action_MyAccount_Open() }
-            NavButton { objectName: "Action_ComingSoon_Open"; text: "History"; art: "history"; onClicked: screen.lobby.Action_ComingSoon_Open() }
-            NavButton { objectName: "Action_ComingSoon_Open"; text: "Leaderboard"; art: "leaderboard"; onClicked: screen.lobby.Action_ComingSoon_Open() }
+            NavButton { objectName: "Action_Records_Open"; text: "History"; art: "history"; onClicked: screen.scene.wallet.gameRecordUI.Action_Records_Open() }
+            NavButton { objectName: "LeaderboardScreen.Show"; text: "Leaderboard"; art: "leaderboard"; onClicked: screen.scene.wallet.leaderboard.Show() }
             NavButton { objectName: "Action_ReferUI_Open"; text: "Invite"; art: "invite"; onClicked: screen.lobby.outreach.Action_ReferUI_Open() }
             NavButton { objectName: "Action_Open_ContacUs"; text: "Help"; art: "help"; onClicked: screen.lobby.outreach.Action_Open_ContacUs() }
         }
     }
-    OnDemand { model: screen.lobby.balances.MyAccountUI; MyAccountPage { balances: screen.lobby.balances } }
+    OnDemand { model: screen.lobby.balances.MyAccountUI; MyAccountPage { balances: screen.lobby.balances; HistoryMenu { wallet: screen.scene.wallet } } }
     OnDemand { model: screen.lobby.balances.WalletAddUI; AddMoneySheet { balances: screen.lobby.balances } }
     WalletScreens { wallet: screen.scene.wallet }
     LobbyPanels { lobby: screen.lobby }

@@ -15,6 +15,7 @@ const std::map<QString, Member>& members() {
         {"socketUrl", &Settings::socketUrl},
         {"roomsUrl", &Settings::roomsUrl},
         {"latencyProbeUrl", &Settings::latencyProbeUrl},
+        {"tutorialVideoUrl", &Settings::tutorialVideoUrl},
         {"developerMode", &Settings::developerMode},
         {"sessionData", &Settings::sessionData},
         {"appIdentifier", &Settings::appIdentifier},
@@ -78,9 +79,12 @@ std::optional<QString> Settings::completeAddresses() {
     if (socketUrl.isEmpty()) socketUrl = webSocketBeside(apiUrl, "/socket.io/");
     if (roomsUrl.isEmpty()) roomsUrl = webSocketBeside(apiUrl, "/rooms");
     if (latencyProbeUrl.isEmpty()) latencyProbeUrl = apiUrl;
+    if (tutorialVideoUrl.isEmpty())
+        tutorialVideoUrl = QUrl(apiUrl).resolved(QUrl("/videos/tutorial.mp4")).toString();
     if (auto complaint = complaintAbout("socket", socketUrl, "ws")) return complaint;
     if (!QUrl(socketUrl).hasQuery()) socketUrl += "?EIO=4&transport=websocket";
     if (auto complaint = complaintAbout("rooms", roomsUrl, "ws")) return complaint;
+    if (auto complaint = complaintAbout("tutorial video", tutorialVideoUrl, "http")) return complaint;
     return complaintAbout("latency probe", latencyProbeUrl, "http");
 }
 

@@ -12,6 +12,8 @@ struct Settings {
     QString roomsUrl;
     /// What the latency meter fetches. Empty: `apiUrl`.
     QString latencyProbeUrl;
+    /// The MP4 of the help page. Empty: the one on the host of `apiUrl`.
+    QString tutorialVideoUrl;
 
     /// Adds `sessionData` to the lobby's forms, and lifts the maintenance lock and the playing hours.
     bool developerMode = false;

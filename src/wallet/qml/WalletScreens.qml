@@ -10,4 +10,6 @@ Item {
     required property Wallet wallet
 
     anchors.fill: parent
+
+    HistoryScreens { wallet: screens.wallet }
 }

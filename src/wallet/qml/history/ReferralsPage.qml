@@ -1,0 +1,34 @@
+import QtQuick
+import Marvolt.Shell
+import Marvolt.Wallet
+
+// The friends who joined with the player's code, and what each earned the player.
+Page {
+    id: page
+
+    required property MoneyHistories histories
+
+    model: histories.MyRefralUI
+    title: "Referrals"
+    backName: "Action_Refral_Close"
+    onBack: histories.Action_Refral_Close()
+
+    RowList {
+        id: list
+
+        anchors.fill: parent
+        model: page.histories.ReferParent
+        emptyText: "Nobody has joined with your code yet. Invite a friend!"
+        emptyGlyph: "group_add"
+        delegate: RecordRow {
+            required property var row
+
+            width: list.rowWidth
+            badge: row.txtno
+            title: row.txtplayernameid
+            subtitle: "Player " + row.txtmatches
+            figure: "₹ " + row.txtamount
+            figureTone: "gain"
+        }
+    }
+}
