@@ -62,6 +62,40 @@ TEST_F(Board, TokensShareACellInSlotsAndInColumnsOnceItIsCrowded) {
     EXPECT_EQ(token(0, 1).position(), table->Game[0].Way[8]->position);
 }
 
+TEST_F(Board, ATokenLeavesTheYardWithAOneOrASixAndNeedsTheExactCountHome) {
+    sit();
+    const struct {
+        int index;
+        Numbers walks;
+    } cases[] = {{-1, {1, 6}}, {0, {1, 2, 3, 4, 5, 6}}, {50, {1, 2, 3, 4, 5, 6}}, {53, {1, 2, 3}}, {55, {1}},
+                 {56, {}}};
+    Player_Ludo& mover = token(0, 0);
+    for (const auto& [index, walks] : cases) {
+        table->mover.place(mover, index);
+        Numbers accepted;
+        for (int die = 1; die <= 6; ++die) {
+            if (mover.IsWalk(die)) accepted.push_back(die);
+        }
+        EXPECT_EQ(accepted, walks) << index;
+    }
+
+    mover.SetMeAsStart();
+    EXPECT_TRUE(mover.IsFinished) << "a finished token stays finished";
+    EXPECT_EQ(mover.Index, rules::yard);
+    EXPECT_FALSE(mover.IsWalk(6));
+
+    Player_Ludo& idle = token(0, 1);
+    idle.ActiveMe();
+    world.advance(0.2);
+    EXPECT_GT(idle.scale(), idle.currentScale);
+    idle.DeActiveMe();
+    token(0, 2).DeActiveMe();
+    for (const Player_Ludo* resting : {&idle, &token(0, 2)}) {
+        EXPECT_EQ(resting->scale(), resting->currentScale);
+        EXPECT_FALSE(resting->interactable());
+    }
+}
+
 TEST_F(Board, AHintCurvesFromEachMovableTokenUntilOneIsTapped) {
     sit();
     put(0, {3, -1, 20});
