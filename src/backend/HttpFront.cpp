@@ -61,9 +61,12 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     incoming.body = request.body();
 
     const HttpResponse response = backend_->answer(incoming);
-    makeResponder(request, socket)
-        .write(response.body, response.contentType,
-               static_cast<QHttpServerResponder::StatusCode>(response.status));
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
+    responder.writeHeader("Content-Type", response.contentType);
+    responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
+    for (const auto& [name, value] : response.headers.asKeyValueRange()) responder.writeHeader(name, value);
+    responder.writeBody(response.body);
     return true;
 }
 

@@ -38,6 +38,8 @@ struct HttpResponse {
     QByteArray contentType = {};
     /// What went wrong on the network, if anything.
     QString error = {};
+    /// Further headers, names in lower case, for a server to send.
+    QMap<QByteArray, QByteArray> headers = {};
 
     /// Neither a network error nor an HTTP error status.
     bool ok() const { return status >= 200 && status < 300; }
