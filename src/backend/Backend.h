@@ -9,6 +9,8 @@
 #include "backend/rest/RemoteConfiguration.h"
 #include "backend/rest/SignInCalls.h"
 #include "backend/rooms/RoomRelay.h"
+#include "backend/wallet/DepositCalls.h"
+#include "backend/wallet/WithdrawalCalls.h"
 
 namespace marvolt::backend {
 
@@ -30,6 +32,9 @@ public:
     ProfileCalls profile{core, codes};
     GameRecords gameRecords{core};
     RoomRelay rooms{core.clock};
+    Gateway gateway{core};
+    DepositCalls deposits{core, gateway};
+    WithdrawalCalls withdrawals{core};
 };
 
 } // namespace marvolt::backend

@@ -6,7 +6,10 @@ App::App(Platform& platform, Settings settings, quint32 seed, Seconds frameLengt
     : platform(platform),
       settings(std::move(settings)),
       clock(platform.timeline, frameLength),
-      random(seed) {}
+      random(seed) {
+    // The stand-in gateway shares its key with the backend, as a real one would with the merchant.
+    platform.standIns.payments.setGatewayKey(this->settings.gatewayKey);
+}
 
 App::~App() {
     // Scenes use services, and a service uses those made before it.
