@@ -5,6 +5,12 @@
 
 #include "engine/Model.h"
 #include "engine/Owner.h"
+#include "lobby/TitleScreen.h"
+#include "wallet/deposits/CashFree_PayU_UI.h"
+#include "wallet/deposits/PayUPluginIntegration.h"
+#include "wallet/deposits/PaymentPages.h"
+#include "wallet/withdrawals/UpdateProfile.h"
+#include "wallet/withdrawals/Withdrawals.h"
 
 namespace marvolt {
 
@@ -20,6 +26,19 @@ public:
 
     TitleScreen& lobby;
     App& app;
+
+    PayUPluginIntegration payU{lobby};
+    CashFree_PayU_UI addMoney{lobby, payU};
+    PaymentPages pages{lobby};
+    Withdrawals withdrawals{lobby, namePrompt};
+    UpdateProfile namePrompt{lobby, withdrawals.WithdrwalUI};
+
+    MARVOLT_EXPOSE(marvolt::TitleScreen, lobby)
+    MARVOLT_EXPOSE(marvolt::PayUPluginIntegration, payU)
+    MARVOLT_EXPOSE(marvolt::CashFree_PayU_UI, addMoney)
+    MARVOLT_EXPOSE(marvolt::PaymentPages, pages)
+    MARVOLT_EXPOSE(marvolt::Withdrawals, withdrawals)
+    MARVOLT_EXPOSE(marvolt::UpdateProfile, namePrompt)
 };
 
 } // namespace marvolt
