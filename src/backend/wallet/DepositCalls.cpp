@@ -55,8 +55,9 @@ Json DepositCalls::startCardPayment(const Account& player, const Form& form) {
 Json DepositCalls::reportCardPayment(const Account& player, const Form& form) {
     // The app's word can only end a payment unpaid; money comes on the gateway's word alone.
     const auto deposit = gateway_.find(form.value("txnid"));
-    if (deposit && deposit->user == player.id)
-        gateway_.settle(deposit->id, form.value("status") == "C" ? Deposit::State::Cancelled : Deposit::State::Failed);
+    const QString status = form.value("status");
+    if (deposit && deposit->user == player.id && (status == "C" || status == "F"))
+        gateway_.settle(deposit->id, status == "C" ? Deposit::State::Cancelled : Deposit::State::Failed, false);
     return success("Noted.");
 }
 

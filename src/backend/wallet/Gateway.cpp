@@ -78,14 +78,15 @@ std::vector<Deposit> Gateway::depositsOf(UserId user) {
     return deposits;
 }
 
-std::optional<Deposit> Gateway::settle(const QString& id, Deposit::State state) {
+std::optional<Deposit> Gateway::settle(const QString& id, Deposit::State state, bool gatewaysWord) {
     core_.database.transaction([&] {
         const auto deposit = find(id);
-        if (!deposit || deposit->state != Deposit::State::Pending || state == Deposit::State::Pending) return;
+        if (!deposit || state == Deposit::State::Pending || deposit->state == Deposit::State::Paid) return;
+        const bool overrulesApp = gatewaysWord && state == Deposit::State::Paid;
+        if (deposit->state != Deposit::State::Pending && !overrulesApp) return;
         Deposit settled = *deposit;
         settled.state = state;
-        core_.database.run("UPDATE deposits SET state = ? WHERE id = ? AND state = 'P'",
-                           {settled.stateCode(), id});
+        core_.database.run("UPDATE deposits SET state = ? WHERE id = ?", {settled.stateCode(), id});
         if (state == Deposit::State::Paid)
             core_.ledger.post({deposit->user, deposit->type, "deposit:" + id, {.main = deposit->amount}});
     });

@@ -43,8 +43,9 @@ public:
     std::vector<Deposit> depositsOf(UserId user);
 
     /// Moves a pending deposit on; a paid one is credited. Gives the deposit as it now stands. A deposit that
-    /// has been settled stays as it is.
-    std::optional<Deposit> settle(const QString& id, Deposit::State state);
+    /// has been settled stays as it is, except that the gateway's word that it was paid outweighs the app's
+    /// report that it was not.
+    std::optional<Deposit> settle(const QString& id, Deposit::State state, bool gatewaysWord = true);
 
     QString sign(const QStringList& values) const;
     bool isSigned(const QStringList& values, const QString& signature) const;

@@ -35,7 +35,7 @@ Item {
                 spacing: 0
                 Layout.fillWidth: true
 
-                Heading { text: view.item && view.item.title !== "" ? view.item.title : "Payment"; size: Theme.nameSize; elide: Text.ElideRight; Layout.fillWidth: true }
+                Heading { text: (view.item?.title ?? "") !== "" ? view.item.title : "Payment"; size: Theme.nameSize; elide: Text.ElideRight; Layout.fillWidth: true }
                 Caption { text: page.pages.address.host; elide: Text.ElideRight; Layout.fillWidth: true }
             }
             Icon { icon: "lock"; size: 24; color: Theme.muted }
