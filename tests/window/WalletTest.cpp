@@ -32,14 +32,14 @@ TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
 
     ASSERT_EQ(deposit(app, "PayKun", "100", "Pay"), "ok");
     ASSERT_EQ(app.run({"sleep 2"}), "ok");
-    EXPECT_EQ(app.read("txtMainBalance"), "600");
+    EXPECT_EQ(app.read("txtTotalBalance"), "600");
     ASSERT_EQ(deposit(app, "UPI", "200", "Pay"), "ok");
     ASSERT_EQ(app.run({"sleep 2"}), "ok");
-    EXPECT_EQ(app.read("txtMainBalance"), "800");
+    EXPECT_EQ(app.read("txtTotalBalance"), "800");
     // A wallet payment leaves the entry open beneath it.
     ASSERT_EQ(deposit(app, "CashFree", "300", "Pay"), "ok");
     ASSERT_EQ(app.run({"sleep 2", "tap Close_AddMoney", "tap Action_AddWallete_Close"}), "ok");
-    EXPECT_EQ(app.read("txtMainBalance"), "1100");
+    EXPECT_EQ(app.read("txtTotalBalance"), "1100");
     ASSERT_EQ(deposit(app, "PayKun", "50", "Cancel"), "ok");
     ASSERT_EQ(app.run({"see You cancelled the transaction.", "tap OnOkButtonClick"}), "ok");
 
@@ -47,21 +47,20 @@ TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
     ASSERT_EQ(app.run({"tap Action_AddWallete_Open", "tap Action_OpenPaytm", "sleep 3", "tap closePage"}), "ok");
     EXPECT_EQ(ledgerBalance(backend, user), (backend::Balance{1100, 0}));
 
-    // Winnings, as a won game would leave them.
-    backend.stop();
+    // Winnings, as a won game would leave them. The ledger is nothing but its rows, so another connection may
+    // add one.
     {
         backend::Database database(backend.folder.filePath("marvolt.sqlite"));
         VirtualTimeline timeline;
         Clock clock(timeline);
         backend::Ledger(database, clock).post({user, "G", "a won game", {.win = 120}});
     }
-    backend.start();
 
     ASSERT_EQ(app.run({"tap Action_MyAccount_Open", "tap Action_Open_Withdrwal", "tap Action_Open_UPI_With",
                        "type inpUpiid asha@bank", "type inpUpiamount 500", "tap Action_Withdrwal_UPI_Requrest",
                        "see You can withdraw at most ₹120", "type inpUpiamount 70",
                        "tap Action_Withdrwal_UPI_Requrest", "see Withdrawal request placed successfully.",
-                       "sleep 2"}),
+                       "sleep 2", "tap Action_Close_UPI_With", "tap Action_Close_Withdrwal"}),
               "ok");
     const backend::Balance ledger = ledgerBalance(backend, user);
     EXPECT_EQ(ledger, (backend::Balance{1100, 50}));

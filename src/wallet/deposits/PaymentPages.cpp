@@ -18,6 +18,8 @@ void PaymentPages::Action_Open_WebView(const QString& url) {
 }
 
 void PaymentPages::openPage(const QUrl& page) {
+    // The ways to pay make way for the page, so that its end leaves the lobby.
+    lobby_.balances.WalletAddUI.hide();
     setAddress(page);
     setOpenings(openings() + 1);
     webView.show();

@@ -36,7 +36,7 @@ Item {
                 Layout.fillWidth: true
 
                 Heading { text: (view.item?.title ?? "") !== "" ? view.item.title : "Payment"; size: Theme.nameSize; elide: Text.ElideRight; Layout.fillWidth: true }
-                Caption { text: page.pages.address.host; elide: Text.ElideRight; Layout.fillWidth: true }
+                Caption { text: String(page.pages.address).replace(/^[a-z]+:\/\/([^/:]+).*$/, "$1"); elide: Text.ElideRight; Layout.fillWidth: true }
             }
             Icon { icon: "lock"; size: 24; color: Theme.muted }
         }
