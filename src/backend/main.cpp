@@ -1,8 +1,8 @@
 #include "backend/Backend.h"
 #include "backend/HttpFront.h"
 #include "backend/core/Secrets.h"
-#include "engine/Files.h"
 #include "engine/CommandLine.h"
+#include "engine/Files.h"
 
 #include <QCoreApplication>
 #include <QLockFile>

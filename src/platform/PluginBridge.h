@@ -1,6 +1,6 @@
-// The way to a phone's plugins: objects made by class name, with text fields and methods, and listeners of the
-// app's own that a plugin calls back. A plugin may call back from any thread; the listener delivers the call on
-// the main loop, where everything of the app runs.
+// The way to a phone's plugins: objects made by class name, with text fields and methods, and listeners of
+// the app's own that a plugin calls back. A plugin may call back from any thread; the listener delivers the
+// call on the main loop, where everything of the app runs.
 #pragma once
 
 #include <QString>
@@ -17,8 +17,8 @@ namespace marvolt {
 class PluginObject;
 class PluginListener;
 
-using PluginValue =
-    std::variant<std::monostate, QString, int, bool, std::shared_ptr<PluginObject>, std::shared_ptr<PluginListener>>;
+using PluginValue = std::variant<std::monostate, QString, int, bool, std::shared_ptr<PluginObject>,
+                                 std::shared_ptr<PluginListener>>;
 using PluginArguments = std::vector<PluginValue>;
 
 /// A class, method or argument that the plugin does not have, or a call that it refused.
@@ -82,7 +82,8 @@ QString textArgument(const PluginArguments& arguments, std::size_t index);
 template <class Kind>
 std::shared_ptr<Kind> objectArgument(const PluginArguments& arguments, std::size_t index) {
     using Held = std::conditional_t<std::is_base_of_v<PluginListener, Kind>, PluginListener, PluginObject>;
-    const auto* held = index < arguments.size() ? std::get_if<std::shared_ptr<Held>>(&arguments[index]) : nullptr;
+    const auto* held =
+        index < arguments.size() ? std::get_if<std::shared_ptr<Held>>(&arguments[index]) : nullptr;
     auto object = held ? std::dynamic_pointer_cast<Kind>(*held) : nullptr;
     if (!object) throw PluginError("argument " + std::to_string(index) + " is not the object expected");
     return object;

@@ -20,7 +20,8 @@ struct WalletCalls : ::testing::Test {
     }
     int notifyCard(const QString& txnid, const QString& amount, const QString& status,
                    const QString& key = testing::World::gatewayKey) {
-        return notify("payu-notify", {{"txnid", txnid}, {"amount", amount}, {"status", status}, {"mihpayid", "9"}},
+        return notify("payu-notify",
+                      {{"txnid", txnid}, {"amount", amount}, {"status", status}, {"mihpayid", "9"}},
                       {txnid, amount, status, "9"}, "hash", key);
     }
     Balance balance() { return world.core().ledger.balanceOf(player.account.id); }
@@ -38,7 +39,8 @@ TEST_F(WalletCalls, DepositAmountsAreWholeRupeesWithinTheLimit) {
              {"-20", "The amount must be more than ₹0."},
              {"10001", "The amount can be at most ₹10,000."},
              {"99999999999999999999999", "The amount can be at most ₹10,000."}}) {
-        EXPECT_EQ(post("payu-init", {{"amount", amount}})["message"].string(), message) << amount.toStdString();
+        EXPECT_EQ(post("payu-init", {{"amount", amount}})["message"].string(), message)
+            << amount.toStdString();
         EXPECT_EQ(post("cforder", {{"orderAmount", amount}})["message"].string(), message);
     }
     EXPECT_EQ(post("payu-init", {{"amount", " 10000 "}})["data"]["amount"].string(), "10000");
@@ -75,8 +77,12 @@ TEST_F(WalletCalls, TheAppsReportOfACancelYieldsToTheGatewaysWord) {
 TEST_F(WalletCalls, AnOrderIsConfirmedBySignedResultOrNoticeWhicheverComesFirst) {
     const Json order = post("cforder", {{"orderAmount", "200"}, {"paymentMode", "upi"}})["data"];
     EXPECT_EQ(order.members()[6].first, "cftoken");
-    const Form result{{"orderId", order["mOrderId"].string()}, {"orderAmount", "200"}, {"referenceId", "7"},
-                      {"txStatus", "SUCCESS"},                 {"paymentMode", "UPI"},   {"txMsg", "ok"},
+    const Form result{{"orderId", order["mOrderId"].string()},
+                      {"orderAmount", "200"},
+                      {"referenceId", "7"},
+                      {"txStatus", "SUCCESS"},
+                      {"paymentMode", "UPI"},
+                      {"txMsg", "ok"},
                       {"txTime", "now"}};
     QStringList values;
     for (const Form::Field& field : result.fields()) values.append(QString::fromUtf8(field.content));
@@ -96,12 +102,14 @@ TEST_F(WalletCalls, TheDepositPageTakesOnePaymentPerOpening) {
     const HttpResponse shown =
         world.backend().answer(HttpRequest::get(QUrl(QString(testing::World::baseUrl) + page)));
     ASSERT_EQ(shown.status, 200);
-    const QString ticket = QString::fromUtf8(shown.body).section("name=\"ticket\" value=\"", 1).section('"', 0, 0);
+    const QString ticket =
+        QString::fromUtf8(shown.body).section("name=\"ticket\" value=\"", 1).section('"', 0, 0);
     const auto pay = [&] {
-        return Json::parse(world.backend()
-                               .answer(HttpRequest::post(QUrl(QString(testing::World::baseUrl) + page),
-                                                         {{"ticket", ticket}, {"amount", "150"}, {"result", "pay"}}))
-                               .body);
+        return Json::parse(
+            world.backend()
+                .answer(HttpRequest::post(QUrl(QString(testing::World::baseUrl) + page),
+                                          {{"ticket", ticket}, {"amount", "150"}, {"result", "pay"}}))
+                .body);
     };
     EXPECT_EQ(pay()["status"].integer(), 1);
     EXPECT_EQ(pay()["status"].integer(), 0);
@@ -135,11 +143,12 @@ TEST_F(WalletCalls, WithdrawalsNeedSomewhereToGo) {
     world.core().ledger.post({player.account.id, "G", "won", {.win = 300}});
     EXPECT_EQ(post("withdrawal_request", {{"amount", "10"}, {"payment_type", "phonepe"}})["message"].string(),
               "Either Mobile No or UPI ID Required");
-    EXPECT_EQ(post("withdrawal_request", {{"amount", "10"}, {"payment_type", "paytm"}, {"mobile_no", "12ab567890"}})
-                  ["status"]
-                      .integer(),
+    EXPECT_EQ(post("withdrawal_request",
+                   {{"amount", "10"}, {"payment_type", "paytm"}, {"mobile_no", "12ab567890"}})["status"]
+                  .integer(),
               0);
-    EXPECT_EQ(post("payout_request", {{"payout_type", "UPI"}, {"vpa", "nobody"}, {"amount", "10"}})["status"].integer(),
+    EXPECT_EQ(post("payout_request", {{"payout_type", "UPI"}, {"vpa", "nobody"}, {"amount", "10"}})["status"]
+                  .integer(),
               0);
     EXPECT_EQ(balance().win, 300);
 }

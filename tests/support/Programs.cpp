@@ -96,7 +96,8 @@ QStringList DrivenApp::quit() {
         return {"The app did not exit cleanly: " + errors};
     QStringList complaints = errors.split('\n').filter(QRegularExpression("qrc:|QML |QQml|A routine ended"));
     // Qt 6.4's web engine says this of three of its own types when it is first loaded.
-    complaints.removeIf([](const QString& line) { return line.contains("is neither a QObject, nor default-"); });
+    complaints.removeIf(
+        [](const QString& line) { return line.contains("is neither a QObject, nor default-"); });
     return complaints;
 }
 

@@ -47,21 +47,33 @@ TEST_F(RequestFields, EveryRequestOfTheWalletSendsItsFieldsInTheirOrder) {
     };
     const std::vector<Case> cases{
         {"PayU set-up", [&] { addMoney("PayKun", "100"); }, "payu-init", {"token", "amount"}},
-        {"PayU cancel", [&] { checkOut("Cancel"); }, "payu-response",
+        {"PayU cancel",
+         [&] { checkOut("Cancel"); },
+         "payu-response",
          {"token", "txnid", "status", "remark", "session-data"}},
-        {"Cashfree order", [&] { addMoney("UPI", "100"); }, "cforder", {"token", "orderAmount", "paymentMode"}},
-        {"Cashfree check", [&] { checkOut("Pay"); }, "cfstatus",
-         {"token", "paymentMode", "orderId", "txTime", "referenceId", "type", "txMsg", "signature", "orderAmount",
-          "txStatus", "session-data"}},
+        {"Cashfree order",
+         [&] { addMoney("UPI", "100"); },
+         "cforder",
+         {"token", "orderAmount", "paymentMode"}},
+        {"Cashfree check",
+         [&] { checkOut("Pay"); },
+         "cfstatus",
+         {"token", "paymentMode", "orderId", "txTime", "referenceId", "type", "txMsg", "signature",
+          "orderAmount", "txStatus", "session-data"}},
         {"name update",
          [&] {
              wallet().namePrompt.inpName.setText("Asha");
              wallet().namePrompt.OnUpdateNameButtonClick();
          },
-         "profile_update", {"session-data", "token", "name"}},
-        {"bank prefill", [&] { forms.Action_Open_Bank_With(); }, "last-payout-details",
+         "profile_update",
+         {"session-data", "token", "name"}},
+        {"bank prefill",
+         [&] { forms.Action_Open_Bank_With(); },
+         "last-payout-details",
          {"token", "payout_type", "session-data"}},
-        {"bank transfer", fillBank, "payout_request",
+        {"bank transfer",
+         fillBank,
+         "payout_request",
          {"token", "payout_type", "account_no", "ifsc_code", "amount", "session-data"}},
         {"UPI", fillUpi, "payout_request", {"token", "payout_type", "vpa", "amount", "session-data"}},
         {"Paytm",
@@ -70,19 +82,23 @@ TEST_F(RequestFields, EveryRequestOfTheWalletSendsItsFieldsInTheirOrder) {
              forms.inppaytmamount.setText("10");
              forms.Action_Withdrwal_Paytm_Requrest();
          },
-         "withdrawal_request", {"token", "amount", "payment_type", "mobile_no", "session-data"}},
+         "withdrawal_request",
+         {"token", "amount", "payment_type", "mobile_no", "session-data"}},
         {"PhonePe",
          [&] {
              fillWallet(&Withdrawals::Action_Open_Phonepay_With, forms.inpphonepayMob, forms.inpPhonepayUPI,
                         forms.inpphonepayamount, &Withdrawals::Action_Withdrwal_PhonePay_Requrest);
          },
-         "withdrawal_request", {"token", "amount", "payment_type", "session-data", "mobile_no", "upi_id"}},
+         "withdrawal_request",
+         {"token", "amount", "payment_type", "session-data", "mobile_no", "upi_id"}},
         {"Google Pay",
          [&] {
-             fillWallet(&Withdrawals::Action_Open_GooglePay_With, forms.inpGooglepayMob, forms.inpGooglepayUPI,
-                        forms.inpGooglepayamount, &Withdrawals::Action_Withdrwal_GooglePay_Requrest);
+             fillWallet(&Withdrawals::Action_Open_GooglePay_With, forms.inpGooglepayMob,
+                        forms.inpGooglepayUPI, forms.inpGooglepayamount,
+                        &Withdrawals::Action_Withdrwal_GooglePay_Requrest);
          },
-         "withdrawal_request", {"token", "amount", "payment_type", "session-data", "mobile_no", "upi_id"}},
+         "withdrawal_request",
+         {"token", "amount", "payment_type", "session-data", "mobile_no", "upi_id"}},
     };
     for (const Case& step : cases) {
         step.act();
@@ -97,9 +113,10 @@ TEST_F(RequestFields, ThePluginsGetTheirFieldsAndArgumentsInOrderAndNoSecretIsJo
     addMoney("CashFree", "100");
     const Journal& journal = standIns().payments.journal;
     ASSERT_EQ(journal.records("startPayment").size(), 1U);
-    EXPECT_EQ(journal.records("startPayment").front()["fields"].compact(),
-              R"(["productInfo","phone","transactionId","firstName","email","amount","appName","udf1","udf2",)"
-              R"("udf3","udf4","udf5","surl","furl","productionEnv","merchantKey","salt","userCredentials"])");
+    EXPECT_EQ(
+        journal.records("startPayment").front()["fields"].compact(),
+        R"(["productInfo","phone","transactionId","firstName","email","amount","appName","udf1","udf2",)"
+        R"("udf3","udf4","udf5","surl","furl","productionEnv","merchantKey","salt","userCredentials"])");
     EXPECT_EQ(journal.records("initCashFreePayment").front()["arguments"].integer(), 17);
     const QByteArray journalled = *readFile(journal.file("jsonl"));
     EXPECT_FALSE(journalled.contains(app().prefs.getString("txnid").toUtf8()));

@@ -90,7 +90,8 @@ TEST_F(Withdrawing, PhonePeSendsOnlyWhatWasFilledIn) {
     forms().inpphonepayamount.setText("50");
     forms().Action_Withdrwal_PhonePay_Requrest();
     settle();
-    EXPECT_EQ(lastForm("withdrawal_request").names(), QStringList({"token", "amount", "payment_type", "mobile_no"}));
+    EXPECT_EQ(lastForm("withdrawal_request").names(),
+              QStringList({"token", "amount", "payment_type", "mobile_no"}));
     EXPECT_EQ(forms().txtWithdrealPhonepayInfo.text(), "Withdrawal request placed successfully.");
     EXPECT_EQ(balance().win, 250);
 }

@@ -15,7 +15,8 @@ backend::Balance ledgerBalance(const BackendProgram& backend, backend::UserId us
 }
 
 QByteArray settingsFor(const BackendProgram& backend) {
-    const QString key = QString::fromLatin1(readFile(backend.folder.filePath("gateway.key")).value_or("").trimmed());
+    const QString key =
+        QString::fromLatin1(readFile(backend.folder.filePath("gateway.key")).value_or("").trimmed());
     return Json::object({{"developerMode", true}, {"gatewayKey", key}}).compact();
 }
 
@@ -44,7 +45,8 @@ TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
     ASSERT_EQ(app.run({"see You cancelled the transaction.", "tap OnOkButtonClick"}), "ok");
 
     // The deposit page opens in its web view, and its toolbar closes it.
-    ASSERT_EQ(app.run({"tap Action_AddWallete_Open", "tap Action_OpenPaytm", "sleep 3", "tap closePage"}), "ok");
+    ASSERT_EQ(app.run({"tap Action_AddWallete_Open", "tap Action_OpenPaytm", "sleep 3", "tap closePage"}),
+              "ok");
     EXPECT_EQ(ledgerBalance(backend, user), (backend::Balance{1100, 0}));
 
     // Winnings, as a won game would leave them. The ledger is nothing but its rows, so another connection may
@@ -56,12 +58,13 @@ TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
         backend::Ledger(database, clock).post({user, "G", "a won game", {.win = 120}});
     }
 
-    ASSERT_EQ(app.run({"tap Action_MyAccount_Open", "tap Action_Open_Withdrwal", "tap Action_Open_UPI_With",
-                       "type inpUpiid asha@bank", "type inpUpiamount 500", "tap Action_Withdrwal_UPI_Requrest",
-                       "see You can withdraw at most ₹120", "type inpUpiamount 70",
-                       "tap Action_Withdrwal_UPI_Requrest", "see Withdrawal request placed successfully.",
-                       "sleep 2", "tap Action_Close_UPI_With", "tap Action_Close_Withdrwal"}),
-              "ok");
+    ASSERT_EQ(
+        app.run({"tap Action_MyAccount_Open", "tap Action_Open_Withdrwal", "tap Action_Open_UPI_With",
+                 "type inpUpiid asha@bank", "type inpUpiamount 500", "tap Action_Withdrwal_UPI_Requrest",
+                 "see You can withdraw at most ₹120", "type inpUpiamount 70",
+                 "tap Action_Withdrwal_UPI_Requrest", "see Withdrawal request placed successfully.",
+                 "sleep 2", "tap Action_Close_UPI_With", "tap Action_Close_Withdrwal"}),
+        "ok");
     const backend::Balance ledger = ledgerBalance(backend, user);
     EXPECT_EQ(ledger, (backend::Balance{1100, 50}));
     EXPECT_EQ(app.read("txtMainBalance"), QString::number(ledger.main));

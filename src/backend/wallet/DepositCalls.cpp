@@ -22,8 +22,9 @@ DepositCalls::DepositCalls(Core& core, Gateway& gateway) : core_(core), gateway_
                [this](const Account& player, const Form& form) { return startOrder(player, form); });
     playerCall(core, "cfstatus",
                [this](const Account& player, const Form& form) { return confirmOrder(player, form); });
-    core.router.page("/api/testtxn/",
-                     [this](const QString& userId, const HttpRequest& request) { return answerPage(userId, request); });
+    core.router.page("/api/testtxn/", [this](const QString& userId, const HttpRequest& request) {
+        return answerPage(userId, request);
+    });
 }
 
 Json DepositCalls::startCardPayment(const Account& player, const Form& form) {
@@ -57,7 +58,8 @@ Json DepositCalls::reportCardPayment(const Account& player, const Form& form) {
     const auto deposit = gateway_.find(form.value("txnid"));
     const QString status = form.value("status");
     if (deposit && deposit->user == player.id && (status == "C" || status == "F"))
-        gateway_.settle(deposit->id, status == "C" ? Deposit::State::Cancelled : Deposit::State::Failed, false);
+        gateway_.settle(deposit->id, status == "C" ? Deposit::State::Cancelled : Deposit::State::Failed,
+                        false);
     return success("Noted.");
 }
 
@@ -86,7 +88,8 @@ Json DepositCalls::confirmOrder(const Account& player, const Form& form) {
     if (!gateway_.isSigned(Gateway::orderNoticeValues(form), form.value("signature")))
         return refusal("This payment could not be confirmed.");
     const auto deposit = gateway_.find(form.value("orderId"));
-    if (!deposit || deposit->user != player.id || form.value("orderAmount") != QString::number(deposit->amount))
+    if (!deposit || deposit->user != player.id ||
+        form.value("orderAmount") != QString::number(deposit->amount))
         return refusal("There is no such payment.");
 
     const QString result = form.value("txStatus");

@@ -49,8 +49,9 @@ Gateway::Gateway(Core& core) : core_(core) {
         created_at INTEGER NOT NULL))");
     core_.database.run("CREATE INDEX IF NOT EXISTS deposits_by_user ON deposits (user_id)");
     // The gateway posts its notices as forms, like the app; they carry no session.
-    core_.router.page("/api/payu-notify",
-                      [this](const QString&, const HttpRequest& request) { return answerCardNotice(request.form()); });
+    core_.router.page("/api/payu-notify", [this](const QString&, const HttpRequest& request) {
+        return answerCardNotice(request.form());
+    });
     core_.router.page("/api/cf-notify", [this](const QString&, const HttpRequest& request) {
         return answerOrderNotice(request.form());
     });
@@ -107,7 +108,8 @@ QStringList Gateway::cardNoticeValues(const Form& notice) {
 
 QStringList Gateway::orderNoticeValues(const Form& notice) {
     QStringList values;
-    for (const char* name : {"orderId", "orderAmount", "referenceId", "txStatus", "paymentMode", "txMsg", "txTime"})
+    for (const char* name :
+         {"orderId", "orderAmount", "referenceId", "txStatus", "paymentMode", "txMsg", "txTime"})
         values.append(notice.value(name));
     return values;
 }
@@ -124,11 +126,13 @@ HttpResponse Gateway::answerCardNotice(const Form& notice) {
 }
 
 HttpResponse Gateway::answerOrderNotice(const Form& notice) {
-    if (!isSigned(orderNoticeValues(notice), notice.value("signature"))) return noticeAnswer(403, "Not signed.");
+    if (!isSigned(orderNoticeValues(notice), notice.value("signature")))
+        return noticeAnswer(403, "Not signed.");
     const auto deposit = find(notice.value("orderId"));
     const auto state = stateNamed(notice.value("txStatus"));
     if (!deposit || !state) return noticeAnswer(404, "No such order.");
-    if (notice.value("orderAmount") != QString::number(deposit->amount)) return noticeAnswer(409, "Wrong amount.");
+    if (notice.value("orderAmount") != QString::number(deposit->amount))
+        return noticeAnswer(409, "Wrong amount.");
     settle(deposit->id, *state);
     return noticeAnswer(200, "Noted.");
 }

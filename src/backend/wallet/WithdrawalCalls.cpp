@@ -28,9 +28,9 @@ bool isUpiId(const QString& text) {
 }
 
 Withdrawal withdrawalOf(const Row& row) {
-    return {row.number("id"),         row.number("user_id"), row.text("mode"),  row.number("amount"),
-            row.text("account_no"),   row.text("ifsc"),      row.text("vpa"),   row.text("mobile"),
-            row.text("state"),        row.number("created_at")};
+    return {row.number("id"),       row.number("user_id"),   row.text("mode"), row.number("amount"),
+            row.text("account_no"), row.text("ifsc"),        row.text("vpa"),  row.text("mobile"),
+            row.text("state"),      row.number("created_at")};
 }
 
 } // namespace
@@ -58,7 +58,8 @@ WithdrawalCalls::WithdrawalCalls(Core& core) : core_(core) {
 
 std::vector<Withdrawal> WithdrawalCalls::withdrawalsOf(UserId user) {
     std::vector<Withdrawal> withdrawals;
-    for (const Row& row : core_.database.rows("SELECT * FROM withdrawals WHERE user_id = ? ORDER BY id DESC", {user}))
+    for (const Row& row :
+         core_.database.rows("SELECT * FROM withdrawals WHERE user_id = ? ORDER BY id DESC", {user}))
         withdrawals.push_back(withdrawalOf(row));
     return withdrawals;
 }
@@ -66,7 +67,8 @@ std::vector<Withdrawal> WithdrawalCalls::withdrawalsOf(UserId user) {
 Json WithdrawalCalls::lastPayout(const Account& player, const Form& form) {
     const QString type = form.value("payout_type");
     const auto last = core_.database.row(
-        "SELECT * FROM withdrawals WHERE user_id = ? AND mode = ? ORDER BY id DESC LIMIT 1", {player.id, type});
+        "SELECT * FROM withdrawals WHERE user_id = ? AND mode = ? ORDER BY id DESC LIMIT 1",
+        {player.id, type});
     if (!last) return refusal("You have not been paid this way before.");
     const Withdrawal payout = withdrawalOf(*last);
     if (type == "UPI") return success("Your last payout.", Json::object({{"vpa", payout.upiId}}));
@@ -79,7 +81,8 @@ Json WithdrawalCalls::requestPayout(const Account& player, const Form& form) {
     if (payout.mode == "IMPS") {
         payout.accountNumber = form.value("account_no").trimmed();
         payout.ifsc = form.value("ifsc_code").trimmed().toUpper();
-        if (!isAccountNumber(payout.accountNumber)) return refusal("Please enter an account number of 9 to 18 digits.");
+        if (!isAccountNumber(payout.accountNumber))
+            return refusal("Please enter an account number of 9 to 18 digits.");
         if (!isIfscCode(payout.ifsc)) return refusal("Please enter a valid IFSC code, such as SBIN0001234.");
     } else if (payout.mode == "UPI") {
         payout.upiId = form.value("vpa").trimmed();
@@ -101,7 +104,8 @@ Json WithdrawalCalls::requestWithdrawal(const Account& player, const Form& form)
         return refusal("Please enter a mobile number of 10 digits.");
     if (!request.upiId.isEmpty() && !isUpiId(request.upiId))
         return refusal("Please enter a valid UPI id, such as name@bank.");
-    if (request.mode == "paytm" ? request.mobile.isEmpty() : request.mobile.isEmpty() && request.upiId.isEmpty())
+    if (request.mode == "paytm" ? request.mobile.isEmpty()
+                                : request.mobile.isEmpty() && request.upiId.isEmpty())
         return refusal("Either Mobile No or UPI ID Required");
     return place(request, form.value("amount"));
 }
@@ -111,15 +115,17 @@ Json WithdrawalCalls::place(Withdrawal withdrawal, const QString& amountText) {
     if (!reading.amount) return refusal(reading.complaint);
     const Money winnings = core_.ledger.balanceOf(withdrawal.user).win;
     if (*reading.amount > winnings)
-        return refusal(QString("You can withdraw at most %1, the money that you have won.").arg(rupees(winnings)));
+        return refusal(
+            QString("You can withdraw at most %1, the money that you have won.").arg(rupees(winnings)));
 
     withdrawal.amount = *reading.amount;
     core_.database.transaction([&] {
-        withdrawal.id = core_.database.insert(
-            "INSERT INTO withdrawals (user_id, mode, amount, account_no, ifsc, vpa, mobile, state, created_at) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, 'P', ?)",
-            {withdrawal.user, withdrawal.mode, withdrawal.amount, withdrawal.accountNumber, withdrawal.ifsc,
-             withdrawal.upiId, withdrawal.mobile, core_.clock.unixMilliseconds()});
+        withdrawal.id = core_.database.insert("INSERT INTO withdrawals (user_id, mode, amount, account_no, "
+                                              "ifsc, vpa, mobile, state, created_at) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, 'P', ?)",
+                                              {withdrawal.user, withdrawal.mode, withdrawal.amount,
+                                               withdrawal.accountNumber, withdrawal.ifsc, withdrawal.upiId,
+                                               withdrawal.mobile, core_.clock.unixMilliseconds()});
         if (!core_.ledger.post({withdrawal.user,
                                 "W",
                                 QString("withdrawal:%1").arg(withdrawal.id),

@@ -1,6 +1,6 @@
-// Withdrawals of winnings: the payout requests to a bank account or a UPI id, the older withdrawal requests to
-// Paytm, PhonePe and Google Pay, and the details of the last payout. A request takes its amount off the win
-// wallet at once, as a ledger entry of type "W", and waits as "P" (pending) until somebody pays it out.
+// Withdrawals of winnings: the payout requests to a bank account or a UPI id, the older withdrawal requests
+// to Paytm, PhonePe and Google Pay, and the details of the last payout. A request takes its amount off the
+// win wallet at once, as a ledger entry of type "W", and waits as "P" (pending) until somebody pays it out.
 #pragma once
 
 #include "backend/core/Core.h"

@@ -43,7 +43,8 @@ public:
             payments_.initCashFreePayment(arguments);
             return {};
         }
-        if (method == "initPaykunPayment") throw PluginError("the play-money gateway does not take PayKun payments");
+        if (method == "initPaykunPayment")
+            throw PluginError("the play-money gateway does not take PayKun payments");
         return PluginObject::call(method, arguments);
     }
 
@@ -99,8 +100,12 @@ Routine StandInPayments::checkOutCard(std::shared_ptr<PluginObject> parameters,
                                       std::shared_ptr<PluginListener> listener) {
     const QString txnid = parameters->get("transactionId");
     const QString amount = parameters->get("amount");
-    const QStringList request{parameters->get("merchantKey"), txnid, amount, parameters->get("productInfo"),
-                              parameters->get("firstName"), parameters->get("email")};
+    const QStringList request{parameters->get("merchantKey"),
+                              txnid,
+                              amount,
+                              parameters->get("productInfo"),
+                              parameters->get("firstName"),
+                              parameters->get("email")};
     if (!isGatewaySignature(key_, request, parameters->get("salt")))
         co_return callBack(listener, "onError", {QString(unsignedRequest)});
 
@@ -132,7 +137,8 @@ Routine StandInPayments::checkOutOrder(Order order, std::shared_ptr<PluginListen
         result.emplace_back("txMsg", message);
         result.emplace_back("txStatus", status);
         QStringList signedValues;
-        for (const char* name : {"orderId", "orderAmount", "referenceId", "txStatus", "paymentMode", "txMsg", "txTime"})
+        for (const char* name :
+             {"orderId", "orderAmount", "referenceId", "txStatus", "paymentMode", "txMsg", "txTime"})
             signedValues.append(Json::object(result)[name].string());
         result.emplace_back("signature", signs ? gatewaySignature(key_, signedValues) : QString());
         return signedValues;
@@ -142,7 +148,8 @@ Routine StandInPayments::checkOutOrder(Order order, std::shared_ptr<PluginListen
         finish("FAILED", "The order token is not valid.", false);
         co_return callBack(listener, "onPaymentInit", {QString::fromUtf8(Json::object(result).compact())});
     }
-    const QString choice = co_await ask(order.mode == "upi" ? "Cashfree UPI" : "Cashfree", order.amount, order.payer);
+    const QString choice =
+        co_await ask(order.mode == "upi" ? "Cashfree UPI" : "Cashfree", order.amount, order.payer);
     if (choice == "Error") {
         finish("ERROR", gatewayError, false);
     } else {
@@ -152,10 +159,12 @@ Routine StandInPayments::checkOutOrder(Order order, std::shared_ptr<PluginListen
                                                       : "Transaction cancelled by the user";
         const QStringList values = finish(status, message, true);
         Form notice;
-        const QStringList names{"orderId", "orderAmount", "referenceId", "txStatus", "paymentMode", "txMsg", "txTime"};
+        const QStringList names{"orderId",     "orderAmount", "referenceId", "txStatus",
+                                "paymentMode", "txMsg",       "txTime"};
         for (qsizetype i = 0; i < names.size(); ++i) notice.add(names[i], values[i]);
         notice.add("signature", Json::object(result)["signature"].string());
-        // The app confirms the result with the merchant as well, so a notice that does not arrive is no error.
+        // The app confirms the result with the merchant as well, so a notice that does not arrive is no
+        // error.
         co_await notify(order.notifyUrl, notice);
     }
     callBack(listener, "onPaymentInit", {QString::fromUtf8(Json::object(result).compact())});
@@ -163,11 +172,13 @@ Routine StandInPayments::checkOutOrder(Order order, std::shared_ptr<PluginListen
 
 Task<QString> StandInPayments::ask(QString gateway, QString amount, QString payer) {
     if (key_.isEmpty()) co_return "Error";
-    co_return co_await sheet_.ask({QString("Pay ₹%1").arg(amount), badge,
-                                   QString("%1 checkout for %2.\nPay adds the money; Decline turns the payment "
-                                           "down; Error is the gateway failing.")
-                                       .arg(gateway, payer),
-                                   {"Pay", "Decline", "Error", "Cancel"}});
+    co_return co_await sheet_.ask(
+        {QString("Pay ₹%1").arg(amount),
+         badge,
+         QString("%1 checkout for %2.\nPay adds the money; Decline turns the payment "
+                 "down; Error is the gateway failing.")
+             .arg(gateway, payer),
+         {"Pay", "Decline", "Error", "Cancel"}});
 }
 
 Task<bool> StandInPayments::notify(QString address, Form notice) {

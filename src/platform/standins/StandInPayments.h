@@ -1,6 +1,7 @@
-// The two payment plugins of the phone, played by a checkout sheet that takes play money. Like a real gateway it
-// checks the merchant's signature on the request, tells the merchant's server how the payment ended in a notice
-// signed with the key that the two share, and only then calls the app's listener, from a thread of its own.
+// The two payment plugins of the phone, played by a checkout sheet that takes play money. Like a real gateway
+// it checks the merchant's signature on the request, tells the merchant's server how the payment ended in a
+// notice signed with the key that the two share, and only then calls the app's listener, from a thread of its
+// own.
 //
 // The checkout offers four ends: Pay, Decline (the payment fails), Error (the gateway fails) and Cancel.
 #pragma once
@@ -26,7 +27,8 @@ public:
     void setGatewayKey(const QString& key) { key_ = key; }
 
     std::shared_ptr<PluginObject> construct(const QString& className) override;
-    PluginValue callStatic(const QString& className, const QString& method, const PluginArguments& arguments) override;
+    PluginValue callStatic(const QString& className, const QString& method,
+                           const PluginArguments& arguments) override;
     std::shared_ptr<PluginObject> currentActivity() override { return activity_; }
 
     /// Which methods were called, with the names of the fields that they got; never a value.

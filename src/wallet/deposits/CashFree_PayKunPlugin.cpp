@@ -36,8 +36,8 @@ bool CashFree_PayKunPlugin::initPaykunPayment(const QString& merchant_id, const 
                                               const QString& customer_phone, const QString& product_name,
                                               const QString& order_no, const QString& amount,
                                               const QString& isLive) {
-    return call("initPaykunPayment", {merchant_id, access_token, customer_name, customer_email, customer_phone,
-                                      product_name, order_no, amount, isLive});
+    return call("initPaykunPayment", {merchant_id, access_token, customer_name, customer_email,
+                                      customer_phone, product_name, order_no, amount, isLive});
 }
 
 bool CashFree_PayKunPlugin::call(const QString& method, PluginArguments texts) {

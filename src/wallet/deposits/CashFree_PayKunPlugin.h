@@ -25,10 +25,10 @@ public:
                              const QString& mAmountToPay, const QString& paymentMethods,
                              const QString& payment_notify);
     /// No flow reaches it.
-    bool initPaykunPayment(const QString& merchant_id, const QString& access_token, const QString& customer_name,
-                           const QString& customer_email, const QString& customer_phone,
-                           const QString& product_name, const QString& order_no, const QString& amount,
-                           const QString& isLive);
+    bool initPaykunPayment(const QString& merchant_id, const QString& access_token,
+                           const QString& customer_name, const QString& customer_email,
+                           const QString& customer_phone, const QString& product_name,
+                           const QString& order_no, const QString& amount, const QString& isLive);
 
     /// Gets "onPaymentInit" with the result's JSON text, and "onActivityResult", on the main loop.
     std::weak_ptr<PluginListener::Receiver> results;

@@ -17,10 +17,10 @@ struct PayUSetUp {
 };
 
 PayUSetUp readPayUSetUp(const Json& data) {
-    PayUSetUp setUp{textOf(data, "productinfo"), textOf(data, "txnid"), textOf(data, "firstname"),
+    PayUSetUp setUp{textOf(data, "productinfo"), textOf(data, "txnid"),        textOf(data, "firstname"),
                     textOf(data, "email"),       textOf(data, "isProduction"), textOf(data, "key"),
-                    textOf(data, "surl"),        textOf(data, "furl"),  textOf(data, "udf1"),
-                    textOf(data, "udf2"),        textOf(data, "udf3"),  textOf(data, "udf4"),
+                    textOf(data, "surl"),        textOf(data, "furl"),         textOf(data, "udf1"),
+                    textOf(data, "udf2"),        textOf(data, "udf3"),         textOf(data, "udf4"),
                     textOf(data, "udf5"),        textOf(data, "encs")};
     // An amount that is no whole number starts no payment at all, rather than one of 0.
     bool isNumber = false;
@@ -79,7 +79,8 @@ void CashFree_PayU_UI::OnAddMoneyButtonClick() {
         bool isNumber = false;
         const int value = amount.toInt(&isNumber);
         if (!isNumber) return message.setText(invalidAmount);
-        if (value > highestPayUAmount) return message.setText("You can add maximum 10,000 in single transaction.");
+        if (value > highestPayUAmount)
+            return message.setText("You can add maximum 10,000 in single transaction.");
         setUp_ = start(AddMoney(amount));
     } else if (gateway == "CashFree" || gateway == "UPI") {
         setUp_ = start(CashFree(amount, gateway == "UPI" ? "upi" : "all"));
@@ -107,9 +108,10 @@ Routine CashFree_PayU_UI::AddMoney(QString addAmount) {
         lobby_.appsFlyerData.Content_Type = "PayU";
         lobby_.fbdata.paymentType = "PayU";
         lobby_.fbdata.purchaseAmount = setUp->amount;
-        payU_.AddMoney(setUp->productinfo, defaults_.PHONE.get(), setUp->txnid, setUp->firstname, setUp->email,
-                       setUp->amount, "Marvolt", setUp->isProduction, setUp->key, setUp->surl, setUp->furl,
-                       setUp->udf1, setUp->udf2, setUp->udf3, setUp->udf4, setUp->udf5, setUp->encs);
+        payU_.AddMoney(setUp->productinfo, defaults_.PHONE.get(), setUp->txnid, setUp->firstname,
+                       setUp->email, setUp->amount, "Marvolt", setUp->isProduction, setUp->key, setUp->surl,
+                       setUp->furl, setUp->udf1, setUp->udf2, setUp->udf3, setUp->udf4, setUp->udf5,
+                       setUp->encs);
     } else if (reply.status == 0) {
         notify(reply.message);
     } else {
@@ -139,16 +141,16 @@ Routine CashFree_PayU_UI::CashFree(QString addAmount, QString payMode) {
     lobby_.appsFlyerData.revanue = textOf(data, "mAmountToPay");
     lobby_.appsFlyerData.Content_Type = "CashFree";
     // The panel stays open beneath the plugin; a refused call shows nothing.
-    cashFree_.initCashFreePayment(textOf(data, "paymentMode"), textOf(data, "appId"), textOf(data, "isUpiIntent"),
-                                  textOf(data, "isAmazonPay"), textOf(data, "isGpay"), textOf(data, "isPhonePe"),
-                                  textOf(data, "cftoken"), defaults_.USERNAME.get(), defaults_.PHONE.get(),
-                                  defaults_.EMAIL.get(), textOf(data, "mOrderId"), textOf(data, "mCurrencty"),
-                                  textOf(data, "mAmountToPay"), textOf(data, "paymentMethods"),
-                                  textOf(data, "payment_notify"));
+    cashFree_.initCashFreePayment(
+        textOf(data, "paymentMode"), textOf(data, "appId"), textOf(data, "isUpiIntent"),
+        textOf(data, "isAmazonPay"), textOf(data, "isGpay"), textOf(data, "isPhonePe"),
+        textOf(data, "cftoken"), defaults_.USERNAME.get(), defaults_.PHONE.get(), defaults_.EMAIL.get(),
+        textOf(data, "mOrderId"), textOf(data, "mCurrencty"), textOf(data, "mAmountToPay"),
+        textOf(data, "paymentMethods"), textOf(data, "payment_notify"));
 }
 
 void CashFree_PayU_UI::PaymentInitListener(const QString& method, const PluginArguments& arguments) {
-    if (method != "onPaymentInit") return;  // onActivityResult does nothing
+    if (method != "onPaymentInit") return; // onActivityResult does nothing
     const auto* response = arguments.empty() ? nullptr : std::get_if<QString>(&arguments.front());
     onPaymentInit(response ? *response : QString());
 }
@@ -163,8 +165,8 @@ void CashFree_PayU_UI::onPaymentInit(const QString& response) {
 
 Routine CashFree_PayU_UI::Payment_CashFree_Status_Handel_Process(Json responce) {
     Form fields;
-    for (const char* name :
-         {"paymentMode", "orderId", "txTime", "referenceId", "type", "txMsg", "signature", "orderAmount", "txStatus"})
+    for (const char* name : {"paymentMode", "orderId", "txTime", "referenceId", "type", "txMsg", "signature",
+                             "orderAmount", "txStatus"})
         fields.add(name, textOf(responce, name));
     const Reply reply = co_await api_.post("cfstatus", fields);
     if (reply.empty()) co_return;

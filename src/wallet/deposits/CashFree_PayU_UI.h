@@ -1,6 +1,6 @@
-// The add-money panel: the payment options, the amount entry with the gateway chosen, and the two set-ups that
-// the amount starts: a PayU transaction and a Cashfree order. Cashfree's UPI payments are confirmed by the
-// server before they count.
+// The add-money panel: the payment options, the amount entry with the gateway chosen, and the two set-ups
+// that the amount starts: a PayU transaction and a Cashfree order. Cashfree's UPI payments are confirmed by
+// the server before they count.
 #pragma once
 
 #include "lobby/core/LobbyConcern.h"
@@ -35,7 +35,9 @@ public:
     void Hide();
 
     /// Nothing calls it: the plugin's result starts the check itself.
-    void Payment_CashFree_Status_Handel(const Json& responce) { start(Payment_CashFree_Status_Handel_Process(responce)); }
+    void Payment_CashFree_Status_Handel(const Json& responce) {
+        start(Payment_CashFree_Status_Handel_Process(responce));
+    }
 
 private:
     Routine AddMoney(QString addAmount);

@@ -7,7 +7,9 @@ namespace marvolt {
 PayUPluginIntegration::PayUPluginIntegration(TitleScreen& lobby)
     : LobbyConcern(lobby),
       receiver_(std::make_shared<PluginListener::Receiver>(
-          [this](const QString& method, const PluginArguments& arguments) { PayUResponse(method, arguments); })) {}
+          [this](const QString& method, const PluginArguments& arguments) {
+              PayUResponse(method, arguments);
+          })) {}
 
 std::shared_ptr<PluginObject> PayUPluginIntegration::CreatePaymentParams(
     const QString& productinfo, const QString&, const QString& txnid, const QString& firstname,
@@ -16,25 +18,25 @@ std::shared_ptr<PluginObject> PayUPluginIntegration::CreatePaymentParams(
     const QString& udf4, const QString& udf5, const QString& encs) {
     const QString phone = defaults_.PHONE.get();
     auto parameters = bridge_.construct(parametersClass);
-    for (const auto& [field, value] : std::initializer_list<std::pair<const char*, QString>>{
-             {"productInfo", productinfo},
-             {"phone", phone},
-             {"transactionId", txnid},
-             {"firstName", firstname},
-             {"email", email},
-             {"amount", QString::number(amount)},
-             {"appName", appName},
-             {"udf1", udf1},
-             {"udf2", udf2},
-             {"udf3", udf3},
-             {"udf4", udf4},
-             {"udf5", udf5},
-             {"surl", surl},
-             {"furl", furl},
-             {"productionEnv", isProduction},
-             {"merchantKey", key},
-             {"salt", encs},
-             {"userCredentials", key + ':' + phone}})
+    for (const auto& [field, value] :
+         std::initializer_list<std::pair<const char*, QString>>{{"productInfo", productinfo},
+                                                                {"phone", phone},
+                                                                {"transactionId", txnid},
+                                                                {"firstName", firstname},
+                                                                {"email", email},
+                                                                {"amount", QString::number(amount)},
+                                                                {"appName", appName},
+                                                                {"udf1", udf1},
+                                                                {"udf2", udf2},
+                                                                {"udf3", udf3},
+                                                                {"udf4", udf4},
+                                                                {"udf5", udf5},
+                                                                {"surl", surl},
+                                                                {"furl", furl},
+                                                                {"productionEnv", isProduction},
+                                                                {"merchantKey", key},
+                                                                {"salt", encs},
+                                                                {"userCredentials", key + ':' + phone}})
         parameters->set(field, value);
     return parameters;
 }
@@ -48,9 +50,9 @@ void PayUPluginIntegration::AddMoney(const QString& productinfo, const QString& 
     try {
         const auto activity = bridge_.currentActivity();
         const auto manager = bridge_.construct(managerClass);
-        const auto parameters = CreatePaymentParams(productinfo, phone, txnid, firstname, email, amount, appName,
-                                                    isProduction, key, surl, furl, udf1, udf2, udf3, udf4, udf5,
-                                                    encs);
+        const auto parameters =
+            CreatePaymentParams(productinfo, phone, txnid, firstname, email, amount, appName, isProduction,
+                                key, surl, furl, udf1, udf2, udf3, udf4, udf5, encs);
         const auto listener = std::make_shared<PluginListener>(listenerInterface, receiver_);
         manager->call("startPayment", {activity, parameters, listener});
     } catch (const PluginError&) {

@@ -22,11 +22,11 @@ public:
     explicit PayUPluginIntegration(TitleScreen& lobby);
 
     /// `phone` is not used: the stored mobile number is.
-    void AddMoney(const QString& productinfo, const QString& phone, const QString& txnid, const QString& firstname,
-                  const QString& email, int amount, const QString& appName, const QString& isProduction,
-                  const QString& key, const QString& surl, const QString& furl, const QString& udf1,
-                  const QString& udf2, const QString& udf3, const QString& udf4, const QString& udf5,
-                  const QString& encs);
+    void AddMoney(const QString& productinfo, const QString& phone, const QString& txnid,
+                  const QString& firstname, const QString& email, int amount, const QString& appName,
+                  const QString& isProduction, const QString& key, const QString& surl, const QString& furl,
+                  const QString& udf1, const QString& udf2, const QString& udf3, const QString& udf4,
+                  const QString& udf5, const QString& encs);
     /// No flow reaches it.
     void AddMoney_old(int amount);
 
@@ -36,11 +36,12 @@ public:
     }
 
     /// The plugin's parameter object.
-    std::shared_ptr<PluginObject> CreatePaymentParams(
-        const QString& productinfo, const QString& phone, const QString& txnid, const QString& firstname,
-        const QString& email, int amount, const QString& appName, const QString& isProduction, const QString& key,
-        const QString& surl, const QString& furl, const QString& udf1, const QString& udf2, const QString& udf3,
-        const QString& udf4, const QString& udf5, const QString& encs);
+    std::shared_ptr<PluginObject>
+    CreatePaymentParams(const QString& productinfo, const QString& phone, const QString& txnid,
+                        const QString& firstname, const QString& email, int amount, const QString& appName,
+                        const QString& isProduction, const QString& key, const QString& surl,
+                        const QString& furl, const QString& udf1, const QString& udf2, const QString& udf3,
+                        const QString& udf4, const QString& udf5, const QString& encs);
 
 private:
     Routine Payment_Cancel_OR_Error_Process(QString status, QString remark);

@@ -24,7 +24,8 @@ void UpdateProfile::OnUpdateNameButtonClick() {
 
 Routine UpdateProfile::UpdateName(QString name) {
     const Reply reply = co_await api_.send(
-        "profile_update", Form{{"session-data", defaults_.SESSION_DATA}, {"token", api_.token()}, {"name", name}});
+        "profile_update",
+        Form{{"session-data", defaults_.SESSION_DATA}, {"token", api_.token()}, {"name", name}});
     if (reply.empty()) co_return;
     messageName.setText(reply.message);
     if (!reply.succeeded()) co_return;

@@ -15,7 +15,8 @@ class UpdateProfile : public LobbyConcern {
 
 public:
     /// `withdrawalPanel` opens once the name is accepted.
-    UpdateProfile(TitleScreen& lobby, Panel& withdrawalPanel) : LobbyConcern(lobby), withdrawalPanel_(withdrawalPanel) {}
+    UpdateProfile(TitleScreen& lobby, Panel& withdrawalPanel)
+        : LobbyConcern(lobby), withdrawalPanel_(withdrawalPanel) {}
 
     void ShowName();
     void HideName();

@@ -29,7 +29,8 @@ Withdrawals::Withdrawals(TitleScreen& lobby, UpdateProfile& namePrompt)
             txtWithrawaBankInfo,
             &lobby.balances.Bank_withDrawalButton,
             [this]() -> std::optional<QString> {
-                if (anyEmpty({&inpacconntno, &inpConfirmAcconntNo, &inpifsccode, &inpbankamount})) return incomplete;
+                if (anyEmpty({&inpacconntno, &inpConfirmAcconntNo, &inpifsccode, &inpbankamount}))
+                    return incomplete;
                 if (inpConfirmAcconntNo.text() != inpacconntno.text()) return "Account number doesn't match.";
                 return std::nullopt;
             },
@@ -78,7 +79,10 @@ Withdrawals::Withdrawals(TitleScreen& lobby, UpdateProfile& namePrompt)
                  inppaytmamount.clear();
                  inppaytmmonum.setText(defaults_.PHONE.get());
              }},
-      phonePe_{WithdrwalPhonepayUI, inpphonepayamount, txtWithdrealPhonepayInfo, nullptr,
+      phonePe_{WithdrwalPhonepayUI,
+               inpphonepayamount,
+               txtWithdrealPhonepayInfo,
+               nullptr,
                [this]() -> std::optional<QString> {
                    if (inpphonepayamount.text().isEmpty()) return incomplete;
                    if (anyEmpty({&inpphonepayMob}) && anyEmpty({&inpPhonepayUPI}))
@@ -87,14 +91,18 @@ Withdrawals::Withdrawals(TitleScreen& lobby, UpdateProfile& namePrompt)
                },
                "withdrawal_request",
                [this] {
-                   Form form = withSessionData(Form{
-                       {"token", api_.token()}, {"amount", inpphonepayamount.text()}, {"payment_type", "phonepe"}});
+                   Form form = withSessionData(Form{{"token", api_.token()},
+                                                    {"amount", inpphonepayamount.text()},
+                                                    {"payment_type", "phonepe"}});
                    if (!inpphonepayMob.text().isEmpty()) form.add("mobile_no", inpphonepayMob.text());
                    if (!inpPhonepayUPI.text().isEmpty()) form.add("upi_id", inpPhonepayUPI.text());
                    return form;
                },
                [this] { inpphonepayamount.clear(); }},
-      googlePay_{WithdrwalGooglepayUI, inpGooglepayamount, txtWithdrealGooglepayInfo, nullptr,
+      googlePay_{WithdrwalGooglepayUI,
+                 inpGooglepayamount,
+                 txtWithdrealGooglepayInfo,
+                 nullptr,
                  [this]() -> std::optional<QString> {
                      if (inpGooglepayamount.text().isEmpty()) return incomplete;
                      if (anyEmpty({&inpGooglepayMob}) && anyEmpty({&inpGooglepayUPI}))
@@ -154,8 +162,8 @@ void Withdrawals::openWallet(const PayoutForm& form, Input& mobile, Input& upiId
 Routine Withdrawals::GetSavedBankDetails_NewAPI() {
     co_await nextFrame();
     showLoading();
-    const Reply reply =
-        co_await api_.send("last-payout-details", withSessionData(Form{{"token", api_.token()}, {"payout_type", "IMPS"}}));
+    const Reply reply = co_await api_.send(
+        "last-payout-details", withSessionData(Form{{"token", api_.token()}, {"payout_type", "IMPS"}}));
     // Without an answer the overlay stays until its watchdog speaks.
     if (!reply.hadBody) co_return;
     const Json& data = dataByPosition(reply.json);
@@ -172,8 +180,8 @@ Routine Withdrawals::GetSavedBankDetails_NewAPI() {
 
 Routine Withdrawals::GetSavedUpiDetails() {
     co_await nextFrame();
-    const Reply reply =
-        co_await api_.send("last-payout-details", withSessionData(Form{{"token", api_.token()}, {"payout_type", "UPI"}}));
+    const Reply reply = co_await api_.send(
+        "last-payout-details", withSessionData(Form{{"token", api_.token()}, {"payout_type", "UPI"}}));
     if (!reply.hadBody) co_return;
     const Json& data = dataByPosition(reply.json);
     if (reply.succeeded() && data.isPresent()) {
@@ -205,15 +213,15 @@ Routine Withdrawals::GetSavedBankDetails() {
 
 Routine Withdrawals::Withdrwal_Bank_Proccess() {
     showLoading();
-    const Reply reply = co_await api_.send("withdrawal_request",
-                                           withSessionData(Form{{"token", api_.token()},
-                                                                {"amount", inpbankamount.text()},
-                                                                {"account_no", inpacconntno.text()},
-                                                                {"account_name", inpaccountname.text()},
-                                                                {"bank_name", inpbankname.text()},
-                                                                {"ifsc_code", inpifsccode.text()},
-                                                                {"payment_type", "bank"},
-                                                                {"mobile_no", ""}}));
+    const Reply reply =
+        co_await api_.send("withdrawal_request", withSessionData(Form{{"token", api_.token()},
+                                                                      {"amount", inpbankamount.text()},
+                                                                      {"account_no", inpacconntno.text()},
+                                                                      {"account_name", inpaccountname.text()},
+                                                                      {"bank_name", inpbankname.text()},
+                                                                      {"ifsc_code", inpifsccode.text()},
+                                                                      {"payment_type", "bank"},
+                                                                      {"mobile_no", ""}}));
     if (!reply.hadBody) co_return;
     txtWithrawaBankInfo.setText(reply.succeeded() ? placed : reply.message);
     if (reply.succeeded()) lobby_.RefreshData();

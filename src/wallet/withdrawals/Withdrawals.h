@@ -1,6 +1,6 @@
-// The withdrawal panel and its five forms: bank transfer (IMPS), UPI, Paytm, PhonePe and Google Pay. The forms
-// differ only by their inputs, their checks and their request, so one routine sends all five. The server
-// decides whether a withdrawal is allowed; the app checks only that a form is complete.
+// The withdrawal panel and its five forms: bank transfer (IMPS), UPI, Paytm, PhonePe and Google Pay. The
+// forms differ only by their inputs, their checks and their request, so one routine sends all five. The
+// server decides whether a withdrawal is allowed; the app checks only that a form is complete.
 #pragma once
 
 #include "lobby/core/LobbyConcern.h"
@@ -80,7 +80,9 @@ public:
     Q_INVOKABLE void Action_Open_Phonepay_With() { openWallet(phonePe_, inpphonepayMob, inpPhonepayUPI); }
     Q_INVOKABLE void Action_Close_Phonepay_With() { close(WithdrwalPhonepayUI); }
     Q_INVOKABLE void Action_Withdrwal_PhonePay_Requrest() { tapAndSend(phonePe_); }
-    Q_INVOKABLE void Action_Open_GooglePay_With() { openWallet(googlePay_, inpGooglepayMob, inpGooglepayUPI); }
+    Q_INVOKABLE void Action_Open_GooglePay_With() {
+        openWallet(googlePay_, inpGooglepayMob, inpGooglepayUPI);
+    }
     Q_INVOKABLE void Action_Close_GooglePay_With() { close(WithdrwalGooglepayUI); }
     Q_INVOKABLE void Action_Withdrwal_GooglePay_Requrest() { tapAndSend(googlePay_); }
     Q_INVOKABLE void Action_Upload_Doc() { tap(); }
