@@ -8,6 +8,8 @@ namespace {
 // The look of the app: its ground, sheet, fields and buttons.
 constexpr auto style = R"(
   * { box-sizing: border-box; }
+  button { font-family: Quicksand, sans-serif; }
+  input { font-family: inherit; }
   body { margin: 0; min-height: 100vh; font-family: "Noto Sans", sans-serif; color: #fff;
          background: linear-gradient(#140C45, #2A1678 55%, #4C1D98); }
   main { max-width: 480px; margin: 0 auto; padding: 24px 16px; }
