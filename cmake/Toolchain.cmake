@@ -19,8 +19,11 @@ add_link_options(-Wl,--as-needed)
 
 if(MARVOLT_STRICT)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
-    add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    # The vptr check needs the type information of every object that it meets, and the web view's items keep theirs
+    # inside Qt's libraries.
+    add_compile_options(-Werror -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
 endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

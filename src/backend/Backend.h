@@ -9,9 +9,11 @@
 #include "backend/rest/RemoteConfiguration.h"
 #include "backend/rest/SignInCalls.h"
 #include "backend/rooms/RoomRelay.h"
+#include "backend/wallet/DepositCalls.h"
 #include "backend/wallet/HistoryCalls.h"
 #include "backend/wallet/LeaderboardCalls.h"
 #include "backend/wallet/TutorialVideo.h"
+#include "backend/wallet/WithdrawalCalls.h"
 
 namespace marvolt::backend {
 
@@ -33,7 +35,10 @@ public:
     ProfileCalls profile{core, codes};
     GameRecords gameRecords{core};
     RoomRelay rooms{core.clock};
-    HistoryCalls histories{core};
+    Gateway gateway{core};
+    DepositCalls deposits{core, gateway};
+    WithdrawalCalls withdrawals{core};
+    HistoryCalls histories{core, withdrawals};
     LeaderboardCalls leaderboard{core};
     TutorialVideo tutorial{core};
 };

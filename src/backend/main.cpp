@@ -1,6 +1,8 @@
 #include "backend/Backend.h"
 #include "backend/HttpFront.h"
+#include "backend/core/Secrets.h"
 #include "engine/CommandLine.h"
+#include "engine/Files.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
@@ -11,6 +13,15 @@
 #include <sys/stat.h>
 
 namespace {
+
+/// The play-money gateway's key, made the first time. The app's stand-in gateway is given the same one.
+QString gatewayKeyIn(const QDir& dataDir) {
+    const QString path = dataDir.filePath("gateway.key");
+    if (const auto stored = marvolt::readFile(path)) return QString::fromLatin1(stored->trimmed());
+    const QString key = marvolt::backend::randomHex(32);
+    marvolt::replaceFile(path, key.toLatin1());
+    return key;
+}
 
 void say(const QString& line) {
     std::puts(qUtf8Printable(line));
@@ -47,8 +58,11 @@ int main(int argc, char** argv) {
 
     try {
         RealTimeline timeline;
-        Backend backend({timeline, dataDir, dataDir.filePath("marvolt.sqlite"),
-                         QString("http://127.0.0.1:%1/").arg(port)});
+        Backend backend({.timeline = timeline,
+                         .dataDir = dataDir,
+                         .databasePath = dataDir.filePath("marvolt.sqlite"),
+                         .baseUrl = QString("http://127.0.0.1:%1/").arg(port),
+                         .gatewayKey = gatewayKeyIn(dataDir)});
         const Subscription showOutbox = backend.core.outbox.delivered.subscribe(say);
         front.serve(backend);
         say("listening on " + backend.core.baseUrl);

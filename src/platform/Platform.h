@@ -44,7 +44,7 @@ struct Platform {
     SystemSheet sheet;
 
     /// For the window and for tests. The app knows them only by the interfaces below.
-    StandIns standIns{dataDir, clock, sheet, device};
+    StandIns standIns{dataDir, clock, sheet, device, network};
     SocialLogin& social = standIns.social;
     AppEvents& appEvents = standIns.appEvents;
     Attribution& attribution = standIns.attribution;
@@ -53,6 +53,7 @@ struct Platform {
     ShareSheet& shareSheet = standIns.shareSheet;
     AppUpdater& updater = standIns.updater;
     ImagePicker& imagePicker = standIns.imagePicker;
+    PluginBridge& plugins = standIns.payments;
 };
 
 } // namespace marvolt

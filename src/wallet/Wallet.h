@@ -5,17 +5,22 @@
 
 #include "engine/Model.h"
 #include "engine/Owner.h"
+#include "lobby/TitleScreen.h"
+#include "wallet/deposits/CashFree_PayU_UI.h"
+#include "wallet/deposits/PayUPluginIntegration.h"
+#include "wallet/deposits/PaymentPages.h"
 #include "wallet/help/FaqScreen.h"
 #include "wallet/help/Howtovideo.h"
 #include "wallet/history/GameRecordUI.h"
 #include "wallet/history/MoneyHistories.h"
 #include "wallet/leaderboard/BonusDistribution.h"
 #include "wallet/leaderboard/LeaderboardScreen.h"
+#include "wallet/withdrawals/UpdateProfile.h"
+#include "wallet/withdrawals/Withdrawals.h"
 
 namespace marvolt {
 
 class App;
-class TitleScreen;
 
 class Wallet : public Behaviour {
     Q_OBJECT
@@ -27,6 +32,12 @@ public:
     TitleScreen& lobby;
     App& app;
 
+    PayUPluginIntegration payU{lobby};
+    CashFree_PayU_UI addMoney{lobby, payU};
+    PaymentPages pages{lobby};
+    Withdrawals withdrawals{lobby, namePrompt};
+    UpdateProfile namePrompt{lobby, withdrawals.WithdrwalUI};
+
     GameRecordUI gameRecordUI{lobby};
     MoneyHistories histories{lobby};
     LeaderboardScreen leaderboard{lobby};
@@ -34,6 +45,12 @@ public:
     FaqScreen faq{lobby};
     Howtovideo tutorial{lobby};
 
+    MARVOLT_EXPOSE(marvolt::TitleScreen, lobby)
+    MARVOLT_EXPOSE(marvolt::PayUPluginIntegration, payU)
+    MARVOLT_EXPOSE(marvolt::CashFree_PayU_UI, addMoney)
+    MARVOLT_EXPOSE(marvolt::PaymentPages, pages)
+    MARVOLT_EXPOSE(marvolt::Withdrawals, withdrawals)
+    MARVOLT_EXPOSE(marvolt::UpdateProfile, namePrompt)
     MARVOLT_EXPOSE(marvolt::GameRecordUI, gameRecordUI)
     MARVOLT_EXPOSE(marvolt::MoneyHistories, histories)
     MARVOLT_EXPOSE(marvolt::LeaderboardScreen, leaderboard)

@@ -15,8 +15,14 @@ TEST(HistoryCalls, AnswerFromTheLedgerAndTheSettledStakes) {
     core.stakes.settle(Game::Ludo, "100001", {{asha.account.id, 20}});
     core.stakes.place(Game::Snakes, "200002", tara, 5);
     core.stakes.settle(Game::Snakes, "200002", {});
-    core.ledger.post({asha.account.id, "W", "withdrawal:paytm:7", {.win = -15}});
     const auto post = [&](const char* path) { return world.post(path, {{"token", asha.token}})["data"]; };
+    ASSERT_EQ(world
+                  .post("withdrawal_request", {{"token", asha.token},
+                                               {"payment_type", "paytm"},
+                                               {"mobile_no", "9876500000"},
+                                               {"amount", "15"}})["status"]
+                  .integer(),
+              1);
 
     const Json games = post("game_history");
     EXPECT_EQ(games.compact(), R"([{"room":"100001","fees":10,"pl":10,"created_at":)" +
@@ -31,7 +37,7 @@ TEST(HistoryCalls, AnswerFromTheLedgerAndTheSettledStakes) {
     EXPECT_EQ(transactions.at(3)["txn_amount"].integer(), -15);
 
     EXPECT_EQ(post("withdrawl_history").at(0).compact(),
-              R"({"status":"A","mode":"paytm","amount":15,"created_at":)" +
+              R"({"status":"P","mode":"paytm","amount":15,"created_at":)" +
                   transactions.at(3)["created_at"].asText().toUtf8() + "}");
 
     const Json daily = post("leaderboard")["daily"];

@@ -3,9 +3,10 @@
 
 #include <QGuiApplication>
 
-// Graphics drivers, font libraries and Qt's own screenshots keep memory until the process ends.
+// Graphics drivers, font libraries and Qt's own screenshots keep memory until the process ends. The web
+// view's engine frees some of its objects through a base of another size.
 extern "C" const char* __asan_default_options() {
-    return "detect_leaks=0";
+    return "detect_leaks=0:new_delete_type_mismatch=0";
 }
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@ namespace marvolt::testing {
 
 Phone::Phone(World& world, Seconds frameLength) : world(world), frameLength_(frameLength) {
     settings.apiUrl = QString(World::baseUrl) + "api/";
+    settings.gatewayKey = World::gatewayKey;
     settings.completeAddresses();
     network.server = [&world](const HttpRequest& request) { return world.backend().answer(request); };
     network.acceptor = [&world](const QString& path, std::unique_ptr<Link> link) {

@@ -94,7 +94,11 @@ QStringList DrivenApp::quit() {
     if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
         return {"The app did not exit cleanly: " + errors};
-    return errors.split('\n').filter(QRegularExpression("qrc:|QML |QQml|A routine ended"));
+    QStringList complaints = errors.split('\n').filter(QRegularExpression("qrc:|QML |QQml|A routine ended"));
+    // Qt 6.4's web engine says this of three of its own types when it is first loaded.
+    complaints.removeIf(
+        [](const QString& line) { return line.contains("is neither a QObject, nor default-"); });
+    return complaints;
 }
 
 } // namespace marvolt::testing

@@ -10,7 +10,7 @@ void World::restartBackend() {
     backend_.reset();
     const QString database = storage_ == Storage::Disk ? folder.filePath("marvolt.sqlite") : ":memory:";
     backend_ = std::make_unique<backend::Backend>(
-        backend::Core::Setup{timeline, folder.path(), database, baseUrl, random.seed(), 10});
+        backend::Core::Setup{timeline, folder.path(), database, baseUrl, random.seed(), 10, gatewayKey});
     outboxWatch_ = core().outbox.delivered.subscribe([this](const QString& line) { outbox.append(line); });
 }
 

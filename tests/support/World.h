@@ -10,6 +10,8 @@ namespace marvolt::testing {
 class World {
 public:
     static constexpr auto baseUrl = "http://127.0.0.1:1/";
+    /// Shared by the backend and the phones' stand-in gateway.
+    static constexpr auto gatewayKey = "the test gateway's key";
 
     struct Player {
         backend::Account account;

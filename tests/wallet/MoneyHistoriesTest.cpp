@@ -128,8 +128,13 @@ TEST_F(MoneyHistory, WithdrawalsAndReferralsComeFromWhatHappened) {
     openSignedIn();
     backend::Core& core = world.core();
     core.ledger.post({player.account.id, "G", "won", {.win = 300}});
-    core.ledger.post({player.account.id, "W", "withdrawal:upi:1", {.win = -120}});
-    core.ledger.post({player.account.id, "W", "withdrawal:bank:2", {.win = -80}});
+    world.post("payout_request",
+               {{"token", player.token}, {"payout_type", "UPI"}, {"vpa", "asha@bank"}, {"amount", "120"}});
+    world.post("payout_request", {{"token", player.token},
+                                  {"payout_type", "IMPS"},
+                                  {"account_no", "123456789"},
+                                  {"ifsc_code", "SBIN0001234"},
+                                  {"amount", "80"}});
     for (const char* name : {"Meera", "Tara"}) {
         backend::Account friendAccount = world.addPlayer(name).account;
         friendAccount.referredBy = player.account.id;
@@ -147,7 +152,7 @@ TEST_F(MoneyHistory, WithdrawalsAndReferralsComeFromWhatHappened) {
     ASSERT_EQ(withdrawals.size(), 2U);
     EXPECT_EQ(withdrawals[0].txtno + ' ' + withdrawals[0].txtmode + ' ' + withdrawals[0].txtamount + ' ' +
                   withdrawals[0].txtstatus,
-              "1 BANK 80 Success");
+              "1 IMPS 80 Pending");
     const auto referrals = rowsOf<RRecords>(histories.ReferParent);
     ASSERT_EQ(referrals.size(), 2U);
     EXPECT_EQ(referrals[0].txtno + ' ' + referrals[0].txtplayernameid + ' ' + referrals[0].txtamount,

@@ -30,8 +30,25 @@ Item {
             NavButton { objectName: "Action_Open_ContacUs"; text: "Help"; art: "help"; onClicked: screen.lobby.outreach.Action_Open_ContacUs() }
         }
     }
-    OnDemand { model: screen.lobby.balances.MyAccountUI; MyAccountPage { balances: screen.lobby.balances; HistoryMenu { wallet: screen.scene.wallet } } }
-    OnDemand { model: screen.lobby.balances.WalletAddUI; AddMoneySheet { balances: screen.lobby.balances } }
+    OnDemand {
+        model: screen.lobby.balances.MyAccountUI
+
+        MyAccountPage {
+            balances: screen.lobby.balances
+
+            MoneyActions { wallet: screen.scene.wallet }
+            HistoryMenu { wallet: screen.scene.wallet }
+        }
+    }
+    OnDemand {
+        model: screen.lobby.balances.WalletAddUI
+
+        AddMoneySheet {
+            balances: screen.lobby.balances
+
+            PaymentOptions { deposits: screen.scene.wallet.addMoney; pages: screen.scene.wallet.pages }
+        }
+    }
     WalletScreens { wallet: screen.scene.wallet }
     LobbyPanels { lobby: screen.lobby }
 }

@@ -22,12 +22,15 @@ struct Core {
         quint32 seed = Random::freshSeed();
         /// Tests ask for few.
         int passwordRounds = 60'000;
+        /// What the payment gateway signs its notices with. Empty: no notice is believed.
+        QString gatewayKey = {};
     };
 
     explicit Core(const Setup& setup)
         : dataDir(setup.dataDir),
           baseUrl(setup.baseUrl),
           passwordRounds(setup.passwordRounds),
+          gatewayKey(setup.gatewayKey),
           clock(setup.timeline),
           random(setup.seed),
           database(setup.databasePath) {}
@@ -39,6 +42,7 @@ struct Core {
     const QDir dataDir;
     const QString baseUrl;
     const int passwordRounds;
+    const QString gatewayKey;
     Clock clock;
     Random random;
     Database database;

@@ -9,8 +9,6 @@ namespace {
 
 // Every entry in the ledger has happened: nothing there is pending, failed or called off.
 constexpr auto done = "S";
-// A withdrawal is paid out as it is posted.
-constexpr auto paidOut = "A";
 constexpr auto referralPrefix = "referral:";
 
 Json list(const QString& message, Json::Array items) {
@@ -19,7 +17,7 @@ Json list(const QString& message, Json::Array items) {
 
 } // namespace
 
-HistoryCalls::HistoryCalls(Core& core) : core_(core) {
+HistoryCalls::HistoryCalls(Core& core, WithdrawalCalls& requests) : core_(core), withdrawals_(requests) {
     playerCall(core, "game_history",
                [this](const Account& player, const Form&) { return games(player, Game::Ludo); });
     playerCall(core, "snl-game-history",
@@ -58,15 +56,14 @@ Json HistoryCalls::transactions(const Account& player) {
     return list("Transactions", std::move(items));
 }
 
-// Oldest first, like the transactions.
+// Oldest first, like the transactions, each in the state that its request has reached.
 Json HistoryCalls::withdrawals(const Account& player) {
     Json::Array items;
-    for (const Ledger::Entry& entry : core_.ledger.entriesOf(player.id) | std::views::reverse) {
-        if (!entry.reference.startsWith(withdrawalPrefix) || entry.change.total() >= 0) continue;
-        items.push_back(Json::object({{"status", paidOut},
-                                      {"mode", entry.reference.section(':', 1, 1)},
-                                      {"amount", -entry.change.total()},
-                                      {"created_at", entry.createdAt}}));
+    for (const Withdrawal& withdrawal : withdrawals_.withdrawalsOf(player.id) | std::views::reverse) {
+        items.push_back(Json::object({{"status", withdrawal.state},
+                                      {"mode", withdrawal.mode},
+                                      {"amount", withdrawal.amount},
+                                      {"created_at", withdrawal.createdAt}}));
     }
     return list("Withdrawals", std::move(items));
 }

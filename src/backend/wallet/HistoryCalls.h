@@ -1,17 +1,15 @@
 // The player's histories: games, money movements, withdrawals and referrals. Each is read from the record of
-// what happened, the settled stakes and the ledger, and none is kept apart from it.
+// what happened: the settled stakes, the ledger and the withdrawal requests; none is kept apart from them.
 #pragma once
 
 #include "backend/core/Core.h"
+#include "backend/wallet/WithdrawalCalls.h"
 
 namespace marvolt::backend {
 
 class HistoryCalls {
 public:
-    /// A withdrawal is the ledger entry whose reference is "withdrawal:MODE:ID".
-    static constexpr auto withdrawalPrefix = "withdrawal:";
-
-    explicit HistoryCalls(Core& core);
+    HistoryCalls(Core& core, WithdrawalCalls& requests);
 
 private:
     Json games(const Account& player, Game game);
@@ -20,6 +18,7 @@ private:
     Json referrals(const Account& player);
 
     Core& core_;
+    WithdrawalCalls& withdrawals_;
 };
 
 } // namespace marvolt::backend

@@ -3,20 +3,22 @@
 
 #include "platform/standins/FileImagePicker.h"
 #include "platform/standins/JournalledServices.h"
+#include "platform/standins/StandInPayments.h"
 #include "platform/standins/StandInSheets.h"
 #include "platform/standins/StandInSocialLogin.h"
 
 namespace marvolt {
 
 struct StandIns {
-    StandIns(const QDir& dataDir, Clock& clock, SystemSheet& sheet, Device& device)
+    StandIns(const QDir& dataDir, Clock& clock, SystemSheet& sheet, Device& device, Network& network)
         : social(dataDir, sheet),
           appEvents(dataDir),
           attribution(dataDir),
           push(dataDir),
           deepLinks(dataDir),
           shareSheet(dataDir, clock, sheet, device),
-          updater(dataDir, clock, sheet, device) {}
+          updater(dataDir, clock, sheet, device),
+          payments(dataDir, clock, sheet, network) {}
 
     StandInSocialLogin social;
     StandInAppEvents appEvents;
@@ -25,6 +27,7 @@ struct StandIns {
     StandInDeepLinks deepLinks;
     StandInShareSheet shareSheet;
     StandInUpdater updater;
+    StandInPayments payments;
     FileImagePicker imagePicker;
 };
 

@@ -32,6 +32,7 @@ const std::map<QString, Member>& members() {
         {"packageUrl", &Settings::packageUrl},
         {"packageDigest", &Settings::packageDigest},
         {"integrityText", &Settings::integrityText},
+        {"gatewayKey", &Settings::gatewayKey},
     };
     return table;
 }

@@ -38,6 +38,10 @@ struct Settings {
     /// SHA-256, in hexadecimal.
     QString packageDigest;
 
+    /// What the stand-in payment gateway signs its notices to the backend with: the backend's `gateway.key`.
+    /// Empty: the checkout sheet can take no payment.
+    QString gatewayKey;
+
     /// Mixed into the tag of every enciphered preference. Changing it makes the stored ones unreadable.
     QString integrityText = defaultIntegrityText();
 

@@ -1,0 +1,27 @@
+#include "backend/wallet/Amounts.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace marvolt::backend {
+
+AmountReading readAmount(const QString& text, Money highest) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return {.complaint = "Please enter an amount."};
+    static const QRegularExpression wholeNumber(R"(^[+-]?[0-9]+$)");
+    if (!wholeNumber.match(trimmed).hasMatch())
+        return {.complaint = "Please enter the amount as a whole number of rupees."};
+
+    bool fits = false;
+    const Money amount = trimmed.toLongLong(&fits);
+    if (fits && amount <= 0) return {.complaint = "The amount must be more than ₹0."};
+    // A number too long for 64 bits is too large as well.
+    if (!fits || amount > highest) return {.complaint = "The amount can be at most " + rupees(highest) + '.'};
+    return {.amount = amount};
+}
+
+QString rupees(Money amount) {
+    return "₹" + QLocale(QLocale::English, QLocale::India).toString(amount);
+}
+
+} // namespace marvolt::backend

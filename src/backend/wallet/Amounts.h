@@ -1,0 +1,23 @@
+// Reading an amount of money that a player typed. The app sends it as typed, so anything may come.
+#pragma once
+
+#include "backend/core/Ledger.h"
+
+#include <QString>
+
+namespace marvolt::backend {
+
+struct AmountReading {
+    /// Set when the amount can be used.
+    std::optional<Money> amount;
+    /// Otherwise, what to tell the player.
+    QString complaint;
+};
+
+/// A whole number of rupees from 1 to `highest`.
+AmountReading readAmount(const QString& text, Money highest);
+
+/// "₹1,250".
+QString rupees(Money amount);
+
+} // namespace marvolt::backend

@@ -1,0 +1,140 @@
+#include "backend/wallet/Gateway.h"
+
+#include "backend/core/Secrets.h"
+#include "wire/GatewaySignature.h"
+
+namespace marvolt::backend {
+namespace {
+
+constexpr std::array stateCodes{"P", "S", "F", "C"};
+
+Deposit depositOf(const Row& row) {
+    const auto state = std::ranges::find(stateCodes, row.text("state"));
+    return {row.text("id"),
+            row.number("user_id"),
+            row.text("type"),
+            row.number("amount"),
+            row.text("mode"),
+            static_cast<Deposit::State>(state == stateCodes.end() ? 0 : state - stateCodes.begin()),
+            row.number("created_at")};
+}
+
+/// How the gateway names a result: PayU in lower case, Cashfree in capitals.
+std::optional<Deposit::State> stateNamed(const QString& name) {
+    const QString result = name.toUpper();
+    if (result == "SUCCESS") return Deposit::State::Paid;
+    if (result == "FAILURE" || result == "FAILED") return Deposit::State::Failed;
+    if (result == "CANCELLED") return Deposit::State::Cancelled;
+    return std::nullopt;
+}
+
+HttpResponse noticeAnswer(int status, const QString& message) {
+    return jsonResponse(reply(status == 200 ? 1 : 0, message), status);
+}
+
+} // namespace
+
+QString Deposit::stateCode() const {
+    return stateCodes.at(static_cast<std::size_t>(state));
+}
+
+Gateway::Gateway(Core& core) : core_(core) {
+    core_.database.run(R"(CREATE TABLE IF NOT EXISTS deposits (
+        id TEXT PRIMARY KEY,
+        user_id INTEGER NOT NULL REFERENCES users,
+        type TEXT NOT NULL,
+        amount INTEGER NOT NULL,
+        mode TEXT NOT NULL,
+        state TEXT NOT NULL,
+        created_at INTEGER NOT NULL))");
+    core_.database.run("CREATE INDEX IF NOT EXISTS deposits_by_user ON deposits (user_id)");
+    // The gateway posts its notices as forms, like the app; they carry no session.
+    core_.router.page("/api/payu-notify", [this](const QString&, const HttpRequest& request) {
+        return answerCardNotice(request.form());
+    });
+    core_.router.page("/api/cf-notify", [this](const QString&, const HttpRequest& request) {
+        return answerOrderNotice(request.form());
+    });
+}
+
+Deposit Gateway::open(UserId user, const QString& type, Money amount, const QString& mode) {
+    const Deposit deposit{type.toLower() + randomHex(10), user, type, amount, mode, Deposit::State::Pending,
+                          core_.clock.unixMilliseconds()};
+    core_.database.run("INSERT INTO deposits (id, user_id, type, amount, mode, state, created_at) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {deposit.id, user, type, amount, mode, deposit.stateCode(), deposit.createdAt});
+    return deposit;
+}
+
+std::optional<Deposit> Gateway::find(const QString& id) {
+    const auto row = core_.database.row("SELECT * FROM deposits WHERE id = ?", {id});
+    return row ? std::optional(depositOf(*row)) : std::nullopt;
+}
+
+std::vector<Deposit> Gateway::depositsOf(UserId user) {
+    std::vector<Deposit> deposits;
+    for (const Row& row : core_.database.rows(
+             "SELECT * FROM deposits WHERE user_id = ? ORDER BY created_at DESC, rowid DESC", {user}))
+        deposits.push_back(depositOf(row));
+    return deposits;
+}
+
+std::optional<Deposit> Gateway::settle(const QString& id, Deposit::State state, bool gatewaysWord) {
+    core_.database.transaction([&] {
+        const auto deposit = find(id);
+        if (!deposit || state == Deposit::State::Pending || deposit->state == Deposit::State::Paid) return;
+        const bool overrulesApp = gatewaysWord && state == Deposit::State::Paid;
+        if (deposit->state != Deposit::State::Pending && !overrulesApp) return;
+        Deposit settled = *deposit;
+        settled.state = state;
+        core_.database.run("UPDATE deposits SET state = ? WHERE id = ?", {settled.stateCode(), id});
+        if (state == Deposit::State::Paid)
+            core_.ledger.post({deposit->user, deposit->type, "deposit:" + id, {.main = deposit->amount}});
+    });
+    return find(id);
+}
+
+QString Gateway::sign(const QStringList& values) const {
+    return gatewaySignature(core_.gatewayKey, values);
+}
+
+bool Gateway::isSigned(const QStringList& values, const QString& signature) const {
+    return isGatewaySignature(core_.gatewayKey, values, signature);
+}
+
+QStringList Gateway::cardNoticeValues(const Form& notice) {
+    return {notice.value("txnid"), notice.value("amount"), notice.value("status"), notice.value("mihpayid")};
+}
+
+QStringList Gateway::orderNoticeValues(const Form& notice) {
+    QStringList values;
+    for (const char* name :
+         {"orderId", "orderAmount", "referenceId", "txStatus", "paymentMode", "txMsg", "txTime"})
+        values.append(notice.value(name));
+    return values;
+}
+
+HttpResponse Gateway::answerCardNotice(const Form& notice) {
+    if (!isSigned(cardNoticeValues(notice), notice.value("hash"))) return noticeAnswer(403, "Not signed.");
+    const auto deposit = find(notice.value("txnid"));
+    const auto state = stateNamed(notice.value("status"));
+    if (!deposit || !state) return noticeAnswer(404, "No such payment.");
+    // The amount is the deposit's own: a notice of another amount is somebody else's mistake.
+    if (notice.value("amount") != QString::number(deposit->amount)) return noticeAnswer(409, "Wrong amount.");
+    settle(deposit->id, *state);
+    return noticeAnswer(200, "Noted.");
+}
+
+HttpResponse Gateway::answerOrderNotice(const Form& notice) {
+    if (!isSigned(orderNoticeValues(notice), notice.value("signature")))
+        return noticeAnswer(403, "Not signed.");
+    const auto deposit = find(notice.value("orderId"));
+    const auto state = stateNamed(notice.value("txStatus"));
+    if (!deposit || !state) return noticeAnswer(404, "No such order.");
+    if (notice.value("orderAmount") != QString::number(deposit->amount))
+        return noticeAnswer(409, "Wrong amount.");
+    settle(deposit->id, *state);
+    return noticeAnswer(200, "Noted.");
+}
+
+} // namespace marvolt::backend

@@ -1,0 +1,157 @@
+#include "Testing.h"
+#include "support/World.h"
+#include "wire/GatewaySignature.h"
+
+namespace marvolt::backend {
+namespace {
+
+struct WalletCalls : ::testing::Test {
+    Json post(const QString& path, Form form) {
+        form.add("token", player.token);
+        return world.post(path, form);
+    }
+    /// The gateway's notice, signed with the given key.
+    int notify(const QString& path, Form notice, const QStringList& signedValues, const char* signatureField,
+               const QString& key = testing::World::gatewayKey) {
+        notice.add(signatureField, gatewaySignature(key, signedValues));
+        return world.backend()
+            .answer(HttpRequest::post(QUrl(QString(testing::World::baseUrl) + "api/" + path), notice))
+            .status;
+    }
+    int notifyCard(const QString& txnid, const QString& amount, const QString& status,
+                   const QString& key = testing::World::gatewayKey) {
+        return notify("payu-notify",
+                      {{"txnid", txnid}, {"amount", amount}, {"status", status}, {"mihpayid", "9"}},
+                      {txnid, amount, status, "9"}, "hash", key);
+    }
+    Balance balance() { return world.core().ledger.balanceOf(player.account.id); }
+
+    testing::World world;
+    testing::World::Player player = world.addPlayer("Asha");
+};
+
+TEST_F(WalletCalls, DepositAmountsAreWholeRupeesWithinTheLimit) {
+    for (const auto& [amount, message] : std::vector<std::pair<QString, QString>>{
+             {"", "Please enter an amount."},
+             {"abc", "Please enter the amount as a whole number of rupees."},
+             {"1.5", "Please enter the amount as a whole number of rupees."},
+             {"0", "The amount must be more than ₹0."},
+             {"-20", "The amount must be more than ₹0."},
+             {"10001", "The amount can be at most ₹10,000."},
+             {"99999999999999999999999", "The amount can be at most ₹10,000."}}) {
+        EXPECT_EQ(post("payu-init", {{"amount", amount}})["message"].string(), message)
+            << amount.toStdString();
+        EXPECT_EQ(post("cforder", {{"orderAmount", amount}})["message"].string(), message);
+    }
+    EXPECT_EQ(post("payu-init", {{"amount", " 10000 "}})["data"]["amount"].string(), "10000");
+}
+
+TEST_F(WalletCalls, ACardPaymentIsCreditedOnceAndOnlyOnTheGatewaysSignedWord) {
+    const QString txnid = post("payu-init", {{"amount", "100"}})["data"]["txnid"].string();
+    EXPECT_EQ(notifyCard(txnid, "100", "success", "somebody else's key"), 403);
+    EXPECT_EQ(notifyCard(txnid, "1000", "success"), 409);
+    // The app's own word cannot make a payment paid.
+    post("payu-response", {{"txnid", txnid}, {"status", "S"}});
+    EXPECT_EQ(balance().main, 500);
+
+    EXPECT_EQ(notifyCard(txnid, "100", "success"), 200);
+    EXPECT_EQ(notifyCard(txnid, "100", "success"), 200);
+    post("payu-response", {{"txnid", txnid}, {"status", "C"}});
+    EXPECT_EQ(balance().main, 600);
+    const auto deposits = world.backend().gateway.depositsOf(player.account.id);
+    ASSERT_EQ(deposits.size(), 1U);
+    EXPECT_EQ(deposits.front().stateCode(), "S");
+}
+
+TEST_F(WalletCalls, TheAppsReportOfACancelYieldsToTheGatewaysWord) {
+    const QString txnid = post("payu-init", {{"amount", "100"}})["data"]["txnid"].string();
+    post("payu-response", {{"txnid", txnid}, {"status", "C"}, {"remark", "Usercancelled from app side"}});
+    EXPECT_EQ(world.backend().gateway.find(txnid)->stateCode(), "C");
+    notifyCard(txnid, "100", "failure");
+    EXPECT_EQ(world.backend().gateway.find(txnid)->stateCode(), "C");
+    notifyCard(txnid, "100", "success");
+    EXPECT_EQ(balance().main, 600);
+    EXPECT_EQ(world.backend().gateway.find(txnid)->stateCode(), "S");
+}
+
+TEST_F(WalletCalls, AnOrderIsConfirmedBySignedResultOrNoticeWhicheverComesFirst) {
+    const Json order = post("cforder", {{"orderAmount", "200"}, {"paymentMode", "upi"}})["data"];
+    EXPECT_EQ(order.members()[6].first, "cftoken");
+    const Form result{{"orderId", order["mOrderId"].string()},
+                      {"orderAmount", "200"},
+                      {"referenceId", "7"},
+                      {"txStatus", "SUCCESS"},
+                      {"paymentMode", "UPI"},
+                      {"txMsg", "ok"},
+                      {"txTime", "now"}};
+    QStringList values;
+    for (const Form::Field& field : result.fields()) values.append(QString::fromUtf8(field.content));
+
+    Form forged = result;
+    forged.add("signature", "forged");
+    EXPECT_EQ(post("cfstatus", forged)["status"].integer(), 0);
+    EXPECT_EQ(notify("cf-notify", result, values, "signature"), 200);
+    Form confirmed = result;
+    confirmed.add("signature", gatewaySignature(testing::World::gatewayKey, values));
+    EXPECT_EQ(post("cfstatus", confirmed)["message"].string(), "₹200 has been added to your wallet.");
+    EXPECT_EQ(balance().main, 700);
+}
+
+TEST_F(WalletCalls, TheDepositPageTakesOnePaymentPerOpening) {
+    const QString page = "api/testtxn/" + QString::number(player.account.id);
+    const HttpResponse shown =
+        world.backend().answer(HttpRequest::get(QUrl(QString(testing::World::baseUrl) + page)));
+    ASSERT_EQ(shown.status, 200);
+    const QString ticket =
+        QString::fromUtf8(shown.body).section("name=\"ticket\" value=\"", 1).section('"', 0, 0);
+    const auto pay = [&] {
+        return Json::parse(
+            world.backend()
+                .answer(HttpRequest::post(QUrl(QString(testing::World::baseUrl) + page),
+                                          {{"ticket", ticket}, {"amount", "150"}, {"result", "pay"}}))
+                .body);
+    };
+    EXPECT_EQ(pay()["status"].integer(), 1);
+    EXPECT_EQ(pay()["status"].integer(), 0);
+    EXPECT_EQ(balance().main, 650);
+    EXPECT_EQ(world.core().ledger.entriesOf(player.account.id).front().type, "P");
+}
+
+TEST_F(WalletCalls, AWithdrawalIsBoundByTheWinWalletAndRemembersWhereItWent) {
+    world.core().ledger.post({player.account.id, "G", "won", {.win = 300}});
+    const Form payout{{"payout_type", "IMPS"}, {"account_no", "123456789012"}, {"ifsc_code", "sbin0001234"}};
+    Form tooMuch = payout;
+    tooMuch.add("amount", "301");
+    EXPECT_EQ(post("payout_request", tooMuch)["message"].string(),
+              "You can withdraw at most ₹300, the money that you have won.");
+    EXPECT_EQ(post("last-payout-details", {{"payout_type", "IMPS"}})["status"].integer(), 0);
+
+    Form fine = payout;
+    fine.add("amount", "300");
+    EXPECT_EQ(post("payout_request", fine)["status"].integer(), 1);
+    EXPECT_EQ(post("payout_request", fine)["status"].integer(), 0);
+    EXPECT_EQ(balance(), (Balance{500, 0}));
+    EXPECT_EQ(post("last-payout-details", {{"payout_type", "IMPS"}})["data"].compact(),
+              R"({"bankAccount":"123456789012","ifsc":"SBIN0001234"})");
+    const auto withdrawals = world.backend().withdrawals.withdrawalsOf(player.account.id);
+    ASSERT_EQ(withdrawals.size(), 1U);
+    EXPECT_EQ(withdrawals.front().state, "P");
+    EXPECT_EQ(world.core().ledger.entriesOf(player.account.id).front().type, "W");
+}
+
+TEST_F(WalletCalls, WithdrawalsNeedSomewhereToGo) {
+    world.core().ledger.post({player.account.id, "G", "won", {.win = 300}});
+    EXPECT_EQ(post("withdrawal_request", {{"amount", "10"}, {"payment_type", "phonepe"}})["message"].string(),
+              "Either Mobile No or UPI ID Required");
+    EXPECT_EQ(post("withdrawal_request",
+                   {{"amount", "10"}, {"payment_type", "paytm"}, {"mobile_no", "12ab567890"}})["status"]
+                  .integer(),
+              0);
+    EXPECT_EQ(post("payout_request", {{"payout_type", "UPI"}, {"vpa", "nobody"}, {"amount", "10"}})["status"]
+                  .integer(),
+              0);
+    EXPECT_EQ(balance().win, 300);
+}
+
+} // namespace
+} // namespace marvolt::backend

@@ -1,0 +1,77 @@
+#include "Testing.h"
+#include "backend/core/Ledger.h"
+#include "engine/Files.h"
+#include "support/SignUp.h"
+
+namespace marvolt::testing {
+namespace {
+
+/// What the ledger holds for the player, read while the backend runs.
+backend::Balance ledgerBalance(const BackendProgram& backend, backend::UserId user) {
+    backend::Database database(backend.folder.filePath("marvolt.sqlite"));
+    VirtualTimeline timeline;
+    Clock clock(timeline);
+    return backend::Ledger(database, clock).balanceOf(user);
+}
+
+QByteArray settingsFor(const BackendProgram& backend) {
+    const QString key =
+        QString::fromLatin1(readFile(backend.folder.filePath("gateway.key")).value_or("").trimmed());
+    return Json::object({{"developerMode", true}, {"gatewayKey", key}}).compact();
+}
+
+QString deposit(DrivenApp& app, const QString& gateway, const QString& amount, const QString& choice) {
+    return app.run({"tap Action_AddWallete_Open", "tap Show_AddMoney:" + gateway, "type addAmount " + amount,
+                    "tap OnAddMoneyButtonClick", "tap choose:" + choice});
+}
+
+TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
+    BackendProgram backend;
+    DrivenApp app(backend.apiUrl(), DrivenApp::Display::Xvfb, settingsFor(backend));
+    ASSERT_EQ(signUp(app, backend, "Asha", "9876543210"), "ok");
+    const backend::UserId user = 1;
+
+    ASSERT_EQ(deposit(app, "PayKun", "100", "Pay"), "ok");
+    ASSERT_EQ(app.run({"sleep 2"}), "ok");
+    EXPECT_EQ(app.read("txtTotalBalance"), "600");
+    ASSERT_EQ(deposit(app, "UPI", "200", "Pay"), "ok");
+    ASSERT_EQ(app.run({"sleep 2"}), "ok");
+    EXPECT_EQ(app.read("txtTotalBalance"), "800");
+    // A wallet payment leaves the entry open beneath it.
+    ASSERT_EQ(deposit(app, "CashFree", "300", "Pay"), "ok");
+    ASSERT_EQ(app.run({"sleep 2", "tap Close_AddMoney", "tap Action_AddWallete_Close"}), "ok");
+    EXPECT_EQ(app.read("txtTotalBalance"), "1100");
+    ASSERT_EQ(deposit(app, "PayKun", "50", "Cancel"), "ok");
+    ASSERT_EQ(app.run({"see You cancelled the transaction.", "tap OnOkButtonClick"}), "ok");
+
+    // The deposit page opens in its web view, and its toolbar closes it.
+    ASSERT_EQ(app.run({"tap Action_AddWallete_Open", "tap Action_OpenPaytm", "sleep 3", "tap closePage"}),
+              "ok");
+    EXPECT_EQ(ledgerBalance(backend, user), (backend::Balance{1100, 0}));
+
+    // Winnings, as a won game would leave them. The ledger is nothing but its rows, so another connection may
+    // add one.
+    {
+        backend::Database database(backend.folder.filePath("marvolt.sqlite"));
+        VirtualTimeline timeline;
+        Clock clock(timeline);
+        backend::Ledger(database, clock).post({user, "G", "a won game", {.win = 120}});
+    }
+
+    ASSERT_EQ(
+        app.run({"tap Action_MyAccount_Open", "tap Action_Open_Withdrwal", "tap Action_Open_UPI_With",
+                 "type inpUpiid asha@bank", "type inpUpiamount 500", "tap Action_Withdrwal_UPI_Requrest",
+                 "see You can withdraw at most ₹120", "type inpUpiamount 70",
+                 "tap Action_Withdrwal_UPI_Requrest", "see Withdrawal request placed successfully.",
+                 "sleep 2", "tap Action_Close_UPI_With", "tap Action_Close_Withdrwal"}),
+        "ok");
+    const backend::Balance ledger = ledgerBalance(backend, user);
+    EXPECT_EQ(ledger, (backend::Balance{1100, 50}));
+    EXPECT_EQ(app.read("txtMainBalance"), QString::number(ledger.main));
+    EXPECT_EQ(app.read("txtWinBalance"), QString::number(ledger.win));
+    EXPECT_EQ(app.read("txtTotalBalance"), QString::number(ledger.total()));
+    EXPECT_THAT(app.quit(), ::testing::IsEmpty());
+}
+
+} // namespace
+} // namespace marvolt::testing
