@@ -54,6 +54,15 @@ TEST_F(StoredSettings, ReadAsFailedWhenChangedCopiedOrMovedToAnotherDevice) {
     }
 }
 
+TEST_F(StoredSettings, AreStillEncipheredOnADeviceWithoutAnId) {
+    phone.device.given.uniqueId.clear();
+    phone.restart();
+    defaults().USERNAME.set("Asha");
+    phone.restart();
+    EXPECT_EQ(defaults().USERNAME.get(), "Asha");
+    EXPECT_FALSE(QByteArray::fromBase64(phone.preferences.getString("username").toUtf8()).contains("Asha"));
+}
+
 TEST_F(StoredSettings, AnEmptyTextRemovesTheTokenButLeavesOtherTexts) {
     for (const char* value : {"first", ""}) {
         defaults().AUTH_KEY.set(value);

@@ -55,7 +55,10 @@ void SecurePrefs::SetKey(const QString& key) {
 }
 
 void SecurePrefs::Init() {
-    if (!std::exchange(initiated, true)) Key = device_.facts().uniqueId;
+    if (std::exchange(initiated, true)) return;
+    // A device that names no id still needs a key stream; it enciphers with the integrity text instead.
+    const QString id = device_.facts().uniqueId;
+    Key = id.isEmpty() ? MD5_KEY : id;
 }
 
 QString SecurePrefs::Encrypt(const QString& data, const QString& additionalKey) {
