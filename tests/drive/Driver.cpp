@@ -106,22 +106,23 @@ Task<QString> Driver::type(QString name, QString text) {
     for (const Seconds deadline = clock_.now() + patience; clock_.now() < deadline;) {
         window_.requestActivate();
         if (const QString answer = co_await tap(name); answer != ok) co_return answer;
-        if (hasKeyboard()) pressKeys(text);
-        if (hasKeyboard()) co_return ok;
+        // Keys that reach a window after it has lost the keyboard are lost, so typing starts over.
+        if (hasKeyboard() && pressKeys(text) && hasKeyboard()) co_return ok;
         if (window_.isActive()) co_return error(name + " takes no text");
         co_await seconds(QRandomGenerator::global()->bounded(0.3));
     }
     co_return error("the window does not get the keyboard");
 }
 
-void Driver::pressKeys(const QString& text) {
+bool Driver::pressKeys(const QString& text) {
     QTest::keyClick(&window_, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&window_, Qt::Key_Backspace);
     for (const char32_t code : text.toUcs4()) {
-        if (!window_.isActive()) return;
+        if (!window_.isActive()) return false;
         const Qt::Key key = code < 0x7f ? QTest::asciiToKey(static_cast<char>(code)) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, &window_, key, QString::fromUcs4(&code, 1), Qt::NoModifier);
     }
+    return window_.isActive();
 }
 
 Task<QString> Driver::pick(QString name, QString text) {

@@ -23,7 +23,8 @@ private:
     Task<QString> pick(QString name, QString text);
     Task<QString> see(QString text);
     Task<QString> sleep(QString duration);
-    void pressKeys(const QString& text);
+    /// False when the window lost the keyboard on the way.
+    bool pressKeys(const QString& text);
     QString read(const QString& name);
     QString shoot(const QString& file);
 
