@@ -1,6 +1,7 @@
 #include "support/Programs.h"
 
 #include "engine/Files.h"
+#include "wire/Json.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -40,6 +41,11 @@ void BackendProgram::start() {
 
 QStringList BackendProgram::outbox() const {
     return QString(readFile(folder.filePath("outbox.txt")).value_or("")).split('\n', Qt::SkipEmptyParts);
+}
+
+QByteArray BackendProgram::appSettings() const {
+    const QString key = QString::fromLatin1(readFile(folder.filePath("gateway.key")).value_or("").trimmed());
+    return Json::object({{"developerMode", true}, {"gatewayKey", key}}).compact();
 }
 
 DrivenApp::DrivenApp(QString apiUrl, Display display, const QByteArray& settings)

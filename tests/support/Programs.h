@@ -33,6 +33,8 @@ public:
 
     QString apiUrl() const { return QString("http://127.0.0.1:%1/api/").arg(port); }
     QStringList outbox() const;
+    /// Settings with which an app pays through this backend's stand-in gateway, in developer mode.
+    QByteArray appSettings() const;
 
     const QTemporaryDir folder;
     int port = 0;

@@ -14,12 +14,6 @@ backend::Balance ledgerBalance(const BackendProgram& backend, backend::UserId us
     return backend::Ledger(database, clock).balanceOf(user);
 }
 
-QByteArray settingsFor(const BackendProgram& backend) {
-    const QString key =
-        QString::fromLatin1(readFile(backend.folder.filePath("gateway.key")).value_or("").trimmed());
-    return Json::object({{"developerMode", true}, {"gatewayKey", key}}).compact();
-}
-
 QString deposit(DrivenApp& app, const QString& gateway, const QString& amount, const QString& choice) {
     return app.run({"tap Action_AddWallete_Open", "tap Show_AddMoney:" + gateway, "type addAmount " + amount,
                     "tap OnAddMoneyButtonClick", "tap choose:" + choice});
@@ -27,7 +21,7 @@ QString deposit(DrivenApp& app, const QString& gateway, const QString& amount, c
 
 TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
     BackendProgram backend;
-    DrivenApp app(backend.apiUrl(), DrivenApp::Display::Xvfb, settingsFor(backend));
+    DrivenApp app(backend.apiUrl(), DrivenApp::Display::Xvfb, backend.appSettings());
     ASSERT_EQ(signUp(app, backend, "Asha", "9876543210"), "ok");
     const backend::UserId user = 1;
 
