@@ -25,6 +25,7 @@ TEST_F(SeatPanel, TheBlinkMovesToTheSeatInTurnAndTheOthersRest) {
     for (Node& board : boards) timer.images.push_back(&board);
     const auto colours = [&] {
         std::vector<QColor> seen;
+        seen.reserve(boards.size());
         for (const Node& board : boards) seen.push_back(board.color());
         return seen;
     };

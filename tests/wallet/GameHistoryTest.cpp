@@ -8,6 +8,7 @@ using GameHistory = HistoryFixture;
 
 std::vector<QString> shown(const std::vector<GameRecord>& rows) {
     std::vector<QString> lines;
+    lines.reserve(rows.size());
     for (const GameRecord& row : rows)
         lines.push_back(row.txtgamecode + ' ' + row.txtmatchamount + ' ' + row.txtwinlossamount + ' ' +
                         row.winlossTone);

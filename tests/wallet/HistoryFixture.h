@@ -22,6 +22,7 @@ struct HistoryFixture : LobbyFixture {
     template <class Row>
     std::vector<Row> rowsOf(const Rows& rows) {
         std::vector<Row> shown;
+        shown.reserve(rows.count());
         for (int i = 0; i < rows.count(); ++i) shown.push_back(rows.at<Row>(i));
         return shown;
     }

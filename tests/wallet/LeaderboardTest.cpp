@@ -8,6 +8,7 @@ using Leaderboard = HistoryFixture;
 
 std::vector<QString> shown(const std::vector<LeaderboardData>& rows) {
     std::vector<QString> lines;
+    lines.reserve(rows.size());
     for (const LeaderboardData& row : rows)
         lines.push_back(QString("%1 %2 %3").arg(row.rank).arg(row.username, row.games));
     return lines;

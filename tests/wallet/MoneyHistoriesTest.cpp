@@ -20,6 +20,7 @@ QString entry(const char* status, const char* amount, const char* type = "G") {
 
 std::vector<QString> shown(const std::vector<TRecords>& rows) {
     std::vector<QString> lines;
+    lines.reserve(rows.size());
     for (const TRecords& row : rows)
         lines.push_back(
             QString("%1 %2 %3 %4 %5")

@@ -65,7 +65,7 @@ void PayUPluginIntegration::AddMoney(const QString& productinfo, const QString& 
 void PayUPluginIntegration::AddMoney_old(int) {
     try {
         bridge_.construct(managerClass);
-    } catch (const PluginError&) {
+    } catch (const PluginError&) { // NOLINT(bugprone-empty-catch): the older way reports nothing either way.
     }
 }
 

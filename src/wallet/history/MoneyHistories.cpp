@@ -60,6 +60,7 @@ Routine MoneyHistories::LoadMyransaction() {
     if (!entries) co_return complainAbout(reply);
     TransactionRecord = *entries;
     std::vector<TRecords> rows;
+    rows.reserve(TransactionRecord.size());
     for (const TransactionEntry& entry : TransactionRecord)
         rows.push_back(TRecords::SetTransactionData(static_cast<int>(rows.size()), entry));
     TransParent.assign(rows);

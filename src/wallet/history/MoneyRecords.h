@@ -82,6 +82,7 @@ public:
 template <class Row, class Fill>
 std::vector<Row> numberedRows(const std::vector<Json>& entries, Fill fill) {
     std::vector<Row> rows;
+    rows.reserve(entries.size());
     for (const Json& entry : entries) rows.push_back(fill(static_cast<int>(rows.size()), entry));
     return rows;
 }

@@ -12,6 +12,7 @@ const QColor unlocked(255, 255, 255, 255);
 /// The three rankings, or nothing at all.
 std::vector<std::vector<LeaderboardData>> rankingsOf(const Json& data) {
     std::vector<std::vector<LeaderboardData>> lists;
+    lists.reserve(std::size(rankings));
     for (const char* key : rankings) lists.push_back(rankingOf(data[key]));
     return lists;
 }
