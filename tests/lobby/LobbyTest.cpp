@@ -130,6 +130,14 @@ TEST_F(Lobby, TakesOnlyPicturesBelowOneMegabyte) {
     EXPECT_EQ(pick(encodePng(picture).leftJustified(1'048'575)), "");
     EXPECT_EQ(profile.pictureToUpload().size(), QSize(1024, 256));
     EXPECT_EQ(app().clock.timeScale(), 1);
+
+    // Closing the chooser keeps the picture and is no error.
+    profile.Action_SelectProfile();
+    standIns().imagePicker.cancel();
+    EXPECT_FALSE(overlayIsUp());
+    EXPECT_EQ(app().warning.warningText.text(), "");
+    EXPECT_EQ(profile.pictureToUpload().size(), QSize(1024, 256));
+    EXPECT_EQ(app().clock.timeScale(), 1);
 }
 
 TEST_F(Lobby, KeepsAChosenAvatarForItsOwnAccountOnly) {

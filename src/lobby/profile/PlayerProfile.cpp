@@ -25,6 +25,10 @@ PlayerProfile::PlayerProfile(TitleScreen& lobby) : LobbyConcern(lobby), oldname(
         app_.warning.Show(errorTitle, "Failed to pick an image.");
         hideLoading();
     });
+    listen(app_.platform.imagePicker.cancelled, [this] {
+        picking_.cancel();
+        hideLoading();
+    });
 }
 
 void PlayerProfile::SetUserData() {

@@ -18,12 +18,14 @@ public:
 
     virtual ~ImagePicker() = default;
 
-    /// One of the two events follows.
+    /// One of the three events follows.
     virtual void show(const Request& request) = 0;
 
     /// With the file's path.
     Event<QString> completed;
     Event<> failed;
+    /// The player closed the chooser without taking a picture, which is no failure.
+    Event<> cancelled;
 };
 
 } // namespace marvolt

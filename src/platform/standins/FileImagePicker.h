@@ -29,7 +29,7 @@ public:
 
     Q_INVOKABLE void cancel() {
         setOpen(false);
-        failed.raise();
+        cancelled.raise();
     }
 };
 

@@ -11,9 +11,14 @@ Modal {
     property string closeName
     default property alias content: body.content
 
+    // How far the panel reaches up from the bottom, for what must stay clear of it.
+    readonly property real panelHeight: panel.height * reveal
+
     signal closed
 
     Rectangle {
+        id: panel
+
         y: sheet.height - (height - radius) + 80 * (1 - sheet.reveal)
         width: parent.width
         height: body.y + body.height + Theme.gap + radius

@@ -7,8 +7,10 @@ Column {
     id: stack
 
     required property NativeToast toast
+    // The height of a sheet that is open at the bottom, whose buttons the notices must not cover.
+    property real clearance: 0
 
-    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 }
+    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Math.max(96, clearance + 16) }
     width: 460
     spacing: 8
 
