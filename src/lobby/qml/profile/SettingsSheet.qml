@@ -29,6 +29,14 @@ Sheet {
         onSwitched: sheet.settings.ChangeSettings_Notification()
     }
     MenuRow {
+        objectName: "Action_ComingSoon_Open"
+        text: "Language"
+        note: "English; हिन्दी is on its way"
+        glyph: "translate"
+        tone: Theme.orange
+        onClicked: sheet.lobby.Action_ComingSoon_Open()
+    }
+    MenuRow {
         objectName: "Action_Open_ContacUs"
         text: "Contact us"
         glyph: "headset_mic"
