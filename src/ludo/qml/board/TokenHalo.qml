@@ -2,14 +2,15 @@ import QtQuick
 import Marvolt.Ludo
 import Marvolt.Shell
 
-// The ring under a token that can move. It also takes the taps that just miss the token.
+// The ring under a token that can move, or that another player could move. Only the first takes taps, those that
+// just miss the token among them, and only the first is named as movable.
 MouseArea {
     id: halo
 
     required property LudoToken token
     required property real unit
 
-    objectName: `movable:${token.PlayerID}:${token.MyOwnID}`
+    objectName: `${token.interactable ? "movable" : "pulsing"}:${token.PlayerID}:${token.MyOwnID}`
     x: token.x * unit - width / 2
     y: -token.y * unit - height / 2
     width: Theme.smallestTarget
