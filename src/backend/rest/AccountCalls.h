@@ -22,7 +22,7 @@ bool isDisplayName(const QString& text);
 bool isPersonalName(const QString& text);
 
 inline constexpr auto badEmailAddress = "Please enter a valid e-mail address.";
-inline constexpr auto badDisplayName = "Please enter a name of at most 40 characters.";
+inline constexpr auto badDisplayName = "Please enter a name of 1 to 40 characters.";
 inline constexpr auto unknownMobileNumber = "No account has this mobile number.";
 
 } // namespace marvolt::backend
