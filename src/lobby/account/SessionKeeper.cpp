@@ -53,7 +53,7 @@ void SessionKeeper::showTitle() {
 }
 
 std::optional<UserRecord> SessionKeeper::adopt(const Json& data, const UserRecord::Reader& reader) {
-    const auto record = UserRecord::read(data, reader);
+    auto record = UserRecord::read(data, reader);
     if (!record) {
         reportUnusableReply();
         return std::nullopt;

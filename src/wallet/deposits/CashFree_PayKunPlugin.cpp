@@ -11,7 +11,7 @@ void CashFree_PayKunPlugin::GetInstance() {
     try {
         const PluginValue instance = bridge_.callStatic(utilityClass, "getInstance", {});
         if (const auto* object = std::get_if<std::shared_ptr<PluginObject>>(&instance)) plugin_ = *object;
-    } catch (const PluginError&) { // NOLINT(bugprone-empty-catch)
+    } catch (const PluginError&) {
         // Without the plugin every payment through it fails quietly, as the plugin's own failures do.
     }
 }

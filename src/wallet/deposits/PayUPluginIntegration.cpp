@@ -65,7 +65,8 @@ void PayUPluginIntegration::AddMoney(const QString& productinfo, const QString& 
 void PayUPluginIntegration::AddMoney_old(int) {
     try {
         bridge_.construct(managerClass);
-    } catch (const PluginError&) { // NOLINT(bugprone-empty-catch): the older way reports nothing either way.
+    } catch (const PluginError&) {
+        // The older way reports nothing either way.
     }
 }
 
