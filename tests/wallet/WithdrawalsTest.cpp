@@ -115,6 +115,14 @@ TEST_F(Withdrawing, TheNamePromptOpensThePanelOnlyForAnAcceptedName) {
     EXPECT_TRUE(wallet().namePrompt.updateNameUI.visible());
     EXPECT_FALSE(forms().WithdrwalUI.visible());
 
+    // An answer that cannot be read changes nothing, and says so.
+    phone.network.script("profile_update", "<html>Bad gateway</html>", 502);
+    wallet().namePrompt.OnUpdateNameButtonClick();
+    settle();
+    EXPECT_EQ(phone.toasts.last(), Constant::somethingWentWrong);
+    EXPECT_TRUE(wallet().namePrompt.updateNameUI.visible());
+    phone.network.unscript("profile_update");
+
     wallet().namePrompt.inpName.setText("Asha Verma");
     wallet().namePrompt.OnUpdateNameButtonClick();
     settle();

@@ -26,7 +26,11 @@ Routine UpdateProfile::UpdateName(QString name) {
     const Reply reply = co_await api_.send(
         "profile_update",
         Form{{"session-data", defaults_.SESSION_DATA}, {"token", api_.token()}, {"name", name}});
-    if (reply.empty()) co_return;
+    // Without an answer the prompt stays as it is; an answer that cannot be read says so.
+    if (reply.empty()) {
+        if (reply.hadBody) notify(Constant::somethingWentWrong);
+        co_return;
+    }
     messageName.setText(reply.message);
     if (!reply.succeeded()) co_return;
 

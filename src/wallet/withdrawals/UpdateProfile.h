@@ -21,7 +21,10 @@ public:
     void ShowName();
     void HideName();
     Q_INVOKABLE void OnUpdateNameButtonClick();
-    Q_INVOKABLE void OnCloseNameButtonClick() { HideName(); }
+    Q_INVOKABLE void OnCloseNameButtonClick() {
+        tap();
+        HideName();
+    }
 
 private:
     Routine UpdateName(QString name);

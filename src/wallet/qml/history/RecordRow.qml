@@ -9,6 +9,7 @@ Rectangle {
     property string badge
     property string title
     property string titleName
+    property string titleTone: "plain"
     property string subtitle
     property string figure
     property string figureTone: "plain"
@@ -38,7 +39,7 @@ Rectangle {
             spacing: 2
             Layout.fillWidth: true
 
-            Heading { objectName: row.titleName; text: row.title; size: Theme.nameSize; elide: Text.ElideRight; Layout.fillWidth: true }
+            Tinted { objectName: row.titleName; text: row.title; tone: row.titleTone; elide: Text.ElideRight; Layout.fillWidth: true }
             Caption { text: row.subtitle; maximumLineCount: 1; Layout.fillWidth: true }
         }
         ColumnLayout {

@@ -37,6 +37,7 @@ Page {
                 opacity: entry.down ? 0.8 : 1
                 badge: entry.row.txtNo
                 title: entry.row.txtStatus
+                titleTone: entry.row.statusTone
                 subtitle: entry.row.txtDatetime
                 figure: entry.row.txtCreditDebit
                 figureTone: entry.row.creditDebitTone
