@@ -3,6 +3,7 @@
 #include "app/SceneTable.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <malloc.h>
 #include <unistd.h>
@@ -36,8 +37,16 @@ DesktopApp::DesktopApp(const Options& options)
       quitting_(platform_.lifecycle.quitRequested.subscribe([] { QCoreApplication::exit(); })) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     addScenes(app_);
-    app_.scenes.load(SceneNumber::boot);
+    // The window comes first, with nothing but its ground; the boot scene follows once that is on screen, or
+    // after a moment where the window is never drawn, as when it opens minimised.
+    QObject::connect(
+        &window_, &QQuickWindow::frameSwapped, &window_, [this] { boot(); }, Qt::SingleShotConnection);
+    QTimer::singleShot(500, &window_, [this] { boot(); });
     window_.show();
+}
+
+void DesktopApp::boot() {
+    if (!std::exchange(booted_, true)) app_.scenes.load(SceneNumber::boot);
 }
 
 DesktopApp::~DesktopApp() {

@@ -25,6 +25,8 @@ public:
     AppWindow& window() { return window_; }
 
 private:
+    void boot();
+
     RealTimeline timeline_;
     DesktopNetwork network_;
     DesktopReachability reachability_;
@@ -35,6 +37,7 @@ private:
     App app_;
     AppWindow window_{app_};
     Subscription quitting_;
+    bool booted_ = false;
 };
 
 } // namespace marvolt

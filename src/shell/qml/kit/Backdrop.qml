@@ -7,4 +7,5 @@ Art {
     width: Theme.stageWidth
     height: Theme.stageHeight
     fillMode: Image.Stretch
+    sharpness: 0.5
 }
