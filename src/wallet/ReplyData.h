@@ -9,8 +9,7 @@ namespace marvolt {
 /// The reply's third member when it is an object; a missing value otherwise.
 inline const Json& dataByPosition(const Json& reply) {
     static const Json missing;
-    if (!reply.isObject() || reply.members().size() < 3) return missing;
-    const Json& data = reply.members()[2].second;
+    const Json& data = reply.isObject() ? reply.at(2) : missing;
     return data.isObject() ? data : missing;
 }
 

@@ -115,24 +115,22 @@ QStringList Gateway::orderNoticeValues(const Form& notice) {
 }
 
 HttpResponse Gateway::answerCardNotice(const Form& notice) {
-    if (!isSigned(cardNoticeValues(notice), notice.value("hash"))) return noticeAnswer(403, "Not signed.");
-    const auto deposit = find(notice.value("txnid"));
-    const auto state = stateNamed(notice.value("status"));
-    if (!deposit || !state) return noticeAnswer(404, "No such payment.");
-    // The amount is the deposit's own: a notice of another amount is somebody else's mistake.
-    if (notice.value("amount") != QString::number(deposit->amount)) return noticeAnswer(409, "Wrong amount.");
-    settle(deposit->id, *state);
-    return noticeAnswer(200, "Noted.");
+    return answer({cardNoticeValues(notice), notice.value("hash"), notice.value("txnid"),
+                   notice.value("status"), notice.value("amount"), "No such payment."});
 }
 
 HttpResponse Gateway::answerOrderNotice(const Form& notice) {
-    if (!isSigned(orderNoticeValues(notice), notice.value("signature")))
-        return noticeAnswer(403, "Not signed.");
-    const auto deposit = find(notice.value("orderId"));
-    const auto state = stateNamed(notice.value("txStatus"));
-    if (!deposit || !state) return noticeAnswer(404, "No such order.");
-    if (notice.value("orderAmount") != QString::number(deposit->amount))
-        return noticeAnswer(409, "Wrong amount.");
+    return answer({orderNoticeValues(notice), notice.value("signature"), notice.value("orderId"),
+                   notice.value("txStatus"), notice.value("orderAmount"), "No such order."});
+}
+
+HttpResponse Gateway::answer(const Notice& notice) {
+    if (!isSigned(notice.signedValues, notice.signature)) return noticeAnswer(403, "Not signed.");
+    const auto deposit = find(notice.id);
+    const auto state = stateNamed(notice.status);
+    if (!deposit || !state) return noticeAnswer(404, notice.unknown);
+    // The amount is the deposit's own: a notice of another amount is somebody else's mistake.
+    if (notice.amount != QString::number(deposit->amount)) return noticeAnswer(409, "Wrong amount.");
     settle(deposit->id, *state);
     return noticeAnswer(200, "Noted.");
 }

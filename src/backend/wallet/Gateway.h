@@ -55,8 +55,17 @@ public:
     static QStringList orderNoticeValues(const Form& notice);
 
 private:
+    /// What a notice says, in the names of one gateway or the other.
+    struct Notice {
+        QStringList signedValues;
+        QString signature, id, status, amount;
+        /// What the gateway calls the payment, for a notice of one that does not exist.
+        QString unknown;
+    };
+
     HttpResponse answerCardNotice(const Form& notice);
     HttpResponse answerOrderNotice(const Form& notice);
+    HttpResponse answer(const Notice& notice);
 
     Core& core_;
 };
