@@ -32,4 +32,9 @@ QString logIn(DrivenApp& app, const BackendProgram& backend, const QString& mobi
     return filled == "ok" ? enterCode(app, backend, mobile, "inpLoginOtp", "AA_Login_Otp_Ok") : filled;
 }
 
+QString deposit(DrivenApp& app, const QString& gateway, const QString& amount, const QString& choice) {
+    return app.run({"tap Action_AddWallete_Open", "tap Show_AddMoney:" + gateway, "type addAmount " + amount,
+                    "tap OnAddMoneyButtonClick", "tap choose:" + choice});
+}
+
 } // namespace marvolt::testing

@@ -1,4 +1,4 @@
-// Takes a driven app through the real sign-in screens. Each step gives "ok", or what went wrong.
+// Takes a driven app through the real sign-in and payment screens. Each step gives "ok", or what went wrong.
 #pragma once
 
 #include "support/Programs.h"
@@ -12,5 +12,8 @@ QString codeSentTo(const QStringList& outbox, const QString& recipient);
 /// address, which spares the e-mail step.
 QString signUp(DrivenApp& app, const BackendProgram& backend, const QString& name, const QString& mobile);
 QString logIn(DrivenApp& app, const BackendProgram& backend, const QString& mobile);
+
+/// From the lobby through the add-money sheet to the stand-in checkout, where `choice` is tapped.
+QString deposit(DrivenApp& app, const QString& gateway, const QString& amount, const QString& choice);
 
 } // namespace marvolt::testing

@@ -17,9 +17,8 @@ TEST(Journey, TwoNewcomersPlayEveryKindOfGameComeBackToATableAndWithdrawTheirWin
     ASSERT_EQ(asha.run({"tap Action_AIColor_Open", "tap chooseSeats:2", "tap Action_AIColor_OK",
                         "see Computer", "tap dice:0", "key back", "tap Action_Exit_Yes", "see Vs Computer"}),
               "ok");
-    ASSERT_EQ(asha.run({"tap Action_AddWallete_Open", "tap Show_AddMoney:UPI", "type addAmount 100",
-                        "tap OnAddMoneyButtonClick", "tap choose:Pay", "see 600"}),
-              "ok");
+    ASSERT_EQ(deposit(asha, "UPI", "100", "Pay"), "ok");
+    ASSERT_EQ(asha.run({"see 600"}), "ok");
 
     const QStringList quickTable{"tap Action_Open_Random_Money:QuickMatch", "tap Action_Quick_Random_Money"};
     ASSERT_EQ(asha.run(quickTable), "ok");

@@ -14,11 +14,6 @@ backend::Balance ledgerBalance(const BackendProgram& backend, backend::UserId us
     return backend::Ledger(database, clock).balanceOf(user);
 }
 
-QString deposit(DrivenApp& app, const QString& gateway, const QString& amount, const QString& choice) {
-    return app.run({"tap Action_AddWallete_Open", "tap Show_AddMoney:" + gateway, "type addAmount " + amount,
-                    "tap OnAddMoneyButtonClick", "tap choose:" + choice});
-}
-
 TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
     BackendProgram backend;
     DrivenApp app(backend.apiUrl(), DrivenApp::Display::Xvfb, backend.appSettings());
