@@ -10,8 +10,9 @@
 
 namespace marvolt {
 
-/// The root object of a scene. Its constructor wakes it, `begin` runs once its view is up, and everything it
-/// owns ends when another scene is loaded.
+/// The root object of a scene. Its constructor wakes it, `begin` runs once it is the active scene, and
+/// everything it owns ends when another scene is loaded. Its view is built over the frames that follow, so
+/// nothing in it may wait for the view.
 class Scene : public Behaviour {
     Q_OBJECT
     MARVOLT_MODEL(SceneModel)

@@ -34,7 +34,8 @@ Item {
         clip: true
 
         Backdrop {}
-        Loader { id: sceneView; anchors.fill: parent }
+        // Built a little in each frame, so that a scene change never stops the window.
+        Loader { id: sceneView; anchors.fill: parent; asynchronous: true }
         ShellLayers { anchors.fill: parent; z: 2; app: main.app }
         Loader {
             id: standIn

@@ -22,6 +22,28 @@ Item {
         text: "Setting up the board"
         size: 16
     }
+    // Every face of the app, drawn once out of sight while nothing else is going on, so that the lobby's first
+    // frame does not wait for its fonts to be opened and their letters to be rendered.
+    Repeater {
+        model: [Theme.bodyFont, Theme.displayFont]
+
+        Column {
+            required property string modelData
+
+            x: -width
+            Repeater {
+                model: [false, true]
+
+                Body {
+                    required property bool modelData
+
+                    wrapMode: Text.NoWrap
+                    text: " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~₹…"
+                    font { family: parent.modelData; bold: modelData }
+                }
+            }
+        }
+    }
     Rectangle {
         anchors.fill: parent
         visible: screen.promo.celebrityImage.visible || screen.promo.celebrityVideoPlayer.visible

@@ -11,6 +11,12 @@ Loader {
     anchors.fill: parent
     active: false
     sourceComponent: content
-    onNeededChanged: active = active || needed
+    // One that is up as its scene opens is built with the scene, over the following frames; one that is opened
+    // later is there at once.
+    asynchronous: true
+    onNeededChanged: if (needed && !active) {
+        asynchronous = false
+        active = true
+    }
     Component.onCompleted: active = needed
 }
