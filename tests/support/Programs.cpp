@@ -101,7 +101,7 @@ QStringList DrivenApp::complaints() {
     // Whatever a view file, the engine or a routine says, except what Qt 6.4's web engine says of three of
     // its own types when it is first loaded.
     static const QRegularExpression fromQml(
-        R"(^(qml|js|qt\.qml[.\w]*):|qrc:|file:|\.qml\b|QML |QQml|A routine ended)");
+        R"(^(qml|js|qt\.qml[.\w]*):|qrc:/|file://|\.qml\b|QML |QQml|A routine ended)");
     QStringList found = lines.filter(fromQml);
     found.removeIf([](const QString& line) { return line.contains("is neither a QObject, nor default-"); });
     return found;
