@@ -83,7 +83,7 @@ DrivenApp::~DrivenApp() {
 
 QString DrivenApp::ask(const QString& command) {
     program_.process.write(command.toUtf8() + '\n');
-    const QString answer = program_.readLine();
+    QString answer = program_.readLine();
     untold_ += complaints();
     if (answer.isEmpty()) return "error no answer: " + QString::fromUtf8(errors_.right(4000));
     if (!untold_.isEmpty())
