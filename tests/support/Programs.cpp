@@ -78,7 +78,7 @@ DrivenApp::~DrivenApp() {
     if (program_.process.state() == QProcess::NotRunning) return;
     program_.finish();
     untold_ += complaints();
-    if (!untold_.isEmpty()) qFatal("The app printed QML warnings:\n%s", qPrintable(untold_.join('\n')));
+    if (!untold_.isEmpty()) qFatal("The app printed warnings:\n%s", qPrintable(untold_.join('\n')));
 }
 
 QString DrivenApp::ask(const QString& command) {
@@ -87,7 +87,7 @@ QString DrivenApp::ask(const QString& command) {
     untold_ += complaints();
     if (answer.isEmpty()) return "error no answer: " + QString::fromUtf8(errors_.right(4000));
     if (!untold_.isEmpty())
-        return "error the app printed QML warnings: " + std::exchange(untold_, {}).join(" | ");
+        return "error the app printed warnings: " + std::exchange(untold_, {}).join(" | ");
     return answer;
 }
 
@@ -98,11 +98,11 @@ QStringList DrivenApp::complaints() {
         QString::fromUtf8(errors_.sliced(errorsRead_, end - errorsRead_)).split('\n', Qt::SkipEmptyParts);
     errorsRead_ = end;
 
-    // Whatever a view file, the engine or a routine says, except what Qt 6.4's web engine says of three of
-    // its own types when it is first loaded.
-    static const QRegularExpression fromQml(
-        R"(^(qml|js|qt\.qml[.\w]*):|qrc:/|file://|\.qml\b|QML |QQml|A routine ended)");
-    QStringList found = lines.filter(fromQml);
+    // Whatever a view file, the engine or a routine says, and a text drawn in a face that cannot shape it;
+    // except what Qt 6.4's web engine says of three of its own types when it is first loaded.
+    static const QRegularExpression complaint(
+        R"(^(qml|js|qt\.qml[.\w]*):|qrc:/|file://|\.qml\b|QML |QQml|A routine ended|OpenType support missing)");
+    QStringList found = lines.filter(complaint);
     found.removeIf([](const QString& line) { return line.contains("is neither a QObject, nor default-"); });
     return found;
 }
