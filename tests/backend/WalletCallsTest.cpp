@@ -35,10 +35,10 @@ TEST_F(WalletCalls, DepositAmountsAreWholeRupeesWithinTheLimit) {
              {"", "Please enter an amount."},
              {"abc", "Please enter the amount as a whole number of rupees."},
              {"1.5", "Please enter the amount as a whole number of rupees."},
-             {"0", "The amount must be more than ₹0."},
-             {"-20", "The amount must be more than ₹0."},
-             {"10001", "The amount can be at most ₹10,000."},
-             {"99999999999999999999999", "The amount can be at most ₹10,000."}}) {
+             {"0", "The amount must be more than ₹ 0."},
+             {"-20", "The amount must be more than ₹ 0."},
+             {"10001", "The amount can be at most ₹ 10,000."},
+             {"99999999999999999999999", "The amount can be at most ₹ 10,000."}}) {
         EXPECT_EQ(post("payu-init", {{"amount", amount}})["message"].string(), message)
             << amount.toStdString();
         EXPECT_EQ(post("cforder", {{"orderAmount", amount}})["message"].string(), message);
@@ -93,7 +93,7 @@ TEST_F(WalletCalls, AnOrderIsConfirmedBySignedResultOrNoticeWhicheverComesFirst)
     EXPECT_EQ(notify("cf-notify", result, values, "signature"), 200);
     Form confirmed = result;
     confirmed.add("signature", gatewaySignature(testing::World::gatewayKey, values));
-    EXPECT_EQ(post("cfstatus", confirmed)["message"].string(), "₹200 has been added to your wallet.");
+    EXPECT_EQ(post("cfstatus", confirmed)["message"].string(), "₹ 200 has been added to your wallet.");
     EXPECT_EQ(balance().main, 700);
 }
 
@@ -123,7 +123,7 @@ TEST_F(WalletCalls, AWithdrawalIsBoundByTheWinWalletAndRemembersWhereItWent) {
     Form tooMuch = payout;
     tooMuch.add("amount", "301");
     EXPECT_EQ(post("payout_request", tooMuch)["message"].string(),
-              "You can withdraw at most ₹300, the money that you have won.");
+              "You can withdraw at most ₹ 300, the money that you have won.");
     EXPECT_EQ(post("last-payout-details", {{"payout_type", "IMPS"}})["status"].integer(), 0);
 
     Form fine = payout;

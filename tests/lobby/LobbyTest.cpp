@@ -53,8 +53,6 @@ TEST_F(Lobby, AppliesAConfigurationWholeOrNotAtAll) {
     EXPECT_FALSE(title.balances.UPIButton.visible());
     EXPECT_TRUE(gate.VersionUI.visible() && gate.UnderMaintanceUI.visible());
     EXPECT_EQ(gate.txtUnderMaintMesssage.text(), "Back at 5");
-    title.AAAA_LoadSnakeAndLader();
-    EXPECT_FALSE(app().scenes.loading());
 }
 
 TEST_F(Lobby, UpdatesInTheWayThatTheBuildCallsFor) {

@@ -50,15 +50,21 @@ TEST_F(Board, TokensShareACellInSlotsAndInColumnsOnceItIsCrowded) {
     put(2, {34});
     put(3, {21, 21});
     Numbers heights;
-    for (const Player_Ludo* child : table->Game[0].Way[8]->children)
+    Numbers drawnAside;
+    for (const Player_Ludo* child : table->Game[0].Way[8]->children) {
         heights.push_back(static_cast<int>(child->currentPosition.y()));
+        drawnAside.push_back(static_cast<int>(child->currentPosition.x() + child->aside()));
+    }
     EXPECT_EQ(heights, (Numbers{26, 21, 26, 21, -21, -16, -21}));
+    // While they take taps, a seat's tokens lie apart, about the middle of the cell and within it.
+    EXPECT_EQ(drawnAside, (Numbers{5, -5, 5, -5, 0, 5, -5}));
 
     put(3, {-1, -1});
     put(2, {-1});
     put(1, {-1, -1});
     put(0, {9});
     EXPECT_EQ(token(0, 1).scale(), SetChild::OnePlayerScale);
+    EXPECT_EQ(token(0, 1).aside(), 0);
     EXPECT_EQ(token(0, 1).position(), table->Game[0].Way[8]->position);
 }
 

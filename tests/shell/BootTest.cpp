@@ -20,9 +20,13 @@ struct Boot : ::testing::Test {
     static QString media(const QString& name) { return World::baseUrl + ("media/" + name); }
 };
 
-TEST_F(Boot, GoesStraightToTheLobbyWhenThePromoIsOff) {
+TEST_F(Boot, LogsTheAddressesAndGoesStraightToTheLobbyWhenThePromoIsOff) {
+    phone.reachability.given = {QHostAddress("127.0.0.1"), QHostAddress("192.0.2.7")};
+    QStringList log;
+    const Subscription logging = phone.app().log.written.subscribe([&](const QString& line) { log << line; });
     phone.open<Splash>(SceneNumber::boot);
     EXPECT_TRUE(phone.app().hud.Hud.visible());
+    EXPECT_TRUE(log.contains("Address : 192.0.2.7") && log.contains("Address : 127.0.0.1"));
     EXPECT_TRUE(phone.reaches(SceneNumber::lobby, 1.2));
     EXPECT_FALSE(phone.app().log.enabled);
 }

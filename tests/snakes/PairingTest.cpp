@@ -21,19 +21,27 @@ struct Pairing : ::testing::Test {
     }
 };
 
-TEST_F(Pairing, TheLobbysButtonFollowsTheRemoteSwitch) {
-    const auto tapWith = [&](const QByteArray& snl) {
-        replaceFile(world.folder.filePath("app_version.json"), R"({"snl":)" + snl + '}');
+TEST_F(Pairing, TheLobbysButtonFollowsTheRemoteSwitchAndDoesNothingUnderMaintenance) {
+    const auto tapWith = [&](const QByteArray& configuration) {
+        replaceFile(world.folder.filePath("app_version.json"), configuration);
         HomeScene& home = asha.open<HomeScene>(SceneNumber::lobby);
         world.advance(5);
+        asha.audio.played.clear();
         home.snakesButton.OnClickSNL();
         world.advance(1);
         return asha.app().scenes.activeName();
     };
-    EXPECT_EQ(tapWith(R"({"status":false,"note":"Back at six"})"), "Lobby");
+    EXPECT_EQ(tapWith(R"({"snl": {"status": false, "note": "Back at six"}})"), "Lobby");
     EXPECT_EQ(asha.app().warning.warningText.text(), "Back at six");
-    EXPECT_EQ(tapWith(R"({"status":true,"note":""})"), "SnakeAndLaderUI");
+    EXPECT_EQ(tapWith(R"({"snl": {"status": true, "note": ""}})"), "SnakeAndLaderUI");
     EXPECT_FALSE(asha.app().hud.Hud.visible());
+
+    for (const char* status : {"true", "false"}) {
+        EXPECT_EQ(tapWith(R"({"undermaintenance": "Y", "snl": {"status": )" + QByteArray(status) + "}}"),
+                  "Lobby");
+        EXPECT_FALSE(asha.app().warning.canvas.visible() || asha.app().hud.Hud.visible());
+        EXPECT_THAT(asha.audio.played, ::testing::IsEmpty());
+    }
 }
 
 TEST_F(Pairing, TheFeeScreenChecksTheBalanceAndThenTheServer) {

@@ -54,6 +54,8 @@ DrivenApp::DrivenApp(QString apiUrl, Display display, const QByteArray& settings
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    // So that what the views write through `console` is known by its category.
+    environment.insert("QT_MESSAGE_PATTERN", "%{if-category}%{category}: %{endif}%{message}");
     if (display_ == Display::Xvfb) {
         server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1100x24", "-nolisten", "tcp"});
         environment.insert("DISPLAY", ':' + server_.readLine());
@@ -65,14 +67,44 @@ DrivenApp::DrivenApp(QString apiUrl, Display display, const QByteArray& settings
 void DrivenApp::restart() {
     program_.process.kill();
     program_.process.waitForFinished();
+    untold_ += complaints();
+    errors_.clear();
+    errorsRead_ = 0;
     program_.start(Program::path("marvolt-drive"), {"--api-url", apiUrl_, "--data-dir", folder.path(),
                                                     "--config", folder.filePath("settings.json")});
 }
 
+DrivenApp::~DrivenApp() {
+    if (program_.process.state() == QProcess::NotRunning) return;
+    program_.finish();
+    untold_ += complaints();
+    if (!untold_.isEmpty()) qFatal("The app printed warnings:\n%s", qPrintable(untold_.join('\n')));
+}
+
 QString DrivenApp::ask(const QString& command) {
     program_.process.write(command.toUtf8() + '\n');
-    const QString answer = program_.readLine();
-    return answer.isEmpty() ? "error no answer: " + program_.process.readAllStandardError() : answer;
+    QString answer = program_.readLine();
+    untold_ += complaints();
+    if (answer.isEmpty()) return "error no answer: " + QString::fromUtf8(errors_.right(4000));
+    if (!untold_.isEmpty())
+        return "error the app printed warnings: " + std::exchange(untold_, {}).join(" | ");
+    return answer;
+}
+
+QStringList DrivenApp::complaints() {
+    errors_ += program_.process.readAllStandardError();
+    const qsizetype end = std::max(errors_.lastIndexOf('\n') + 1, errorsRead_);
+    const QStringList lines =
+        QString::fromUtf8(errors_.sliced(errorsRead_, end - errorsRead_)).split('\n', Qt::SkipEmptyParts);
+    errorsRead_ = end;
+
+    // Whatever a view file, the engine or a routine says, and a text drawn in a face that cannot shape it;
+    // except what Qt 6.4's web engine says of three of its own types when it is first loaded.
+    static const QRegularExpression complaint(
+        R"(^(qml|js|qt\.qml[.\w]*):|qrc:/|file://|\.qml\b|QML |QQml|A routine ended|OpenType support missing)");
+    QStringList found = lines.filter(complaint);
+    found.removeIf([](const QString& line) { return line.contains("is neither a QObject, nor default-"); });
+    return found;
 }
 
 QString DrivenApp::run(const QStringList& commands) {
@@ -96,15 +128,11 @@ QStringList DrivenApp::quit() {
     process.closeWriteChannel();
     process.waitForFinished();
 
-    const QString errors = process.readAllStandardError();
+    untold_ += complaints();
     if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
-        return {"The app did not exit cleanly: " + errors};
-    QStringList complaints = errors.split('\n').filter(QRegularExpression("qrc:|QML |QQml|A routine ended"));
-    // Qt 6.4's web engine says this of three of its own types when it is first loaded.
-    complaints.removeIf(
-        [](const QString& line) { return line.contains("is neither a QObject, nor default-"); });
-    return complaints;
+        untold_.prepend("The app did not exit cleanly: " + errors_);
+    return std::exchange(untold_, {});
 }
 
 } // namespace marvolt::testing

@@ -50,8 +50,13 @@ public:
 
     explicit DrivenApp(QString apiUrl, Display display = Display::Offscreen,
                        const QByteArray& settings = "{}");
+    /// Aborts the test when the app printed a warning that no answer and no `quit` has told of.
+    ~DrivenApp();
+    DrivenApp(const DrivenApp&) = delete;
+    DrivenApp& operator=(const DrivenApp&) = delete;
 
-    /// Gives the harness's answer.
+    /// Gives the harness's answer, or an error with the warnings that the app printed since the last answer:
+    /// of its views, or of a face that cannot shape a text.
     QString ask(const QString& command);
     /// Runs the commands, and gives "ok", or the first that failed with its answer.
     QString run(const QStringList& commands);
@@ -61,7 +66,7 @@ public:
     /// Waits until the name is on screen.
     bool shows(const QString& name, int seconds = 30);
 
-    /// Ends the app, and gives what is wrong with how it ran: QML warnings, or a bad exit.
+    /// Ends the app, and gives what is wrong with how it ran: warnings that no answer told of, or a bad exit.
     QStringList quit();
     /// Kills the app, if it still runs, and starts it again on the same data folder.
     void restart();
@@ -69,8 +74,14 @@ public:
     const QTemporaryDir folder;
 
 private:
+    /// Reads what the app printed on its error channel, and gives the warnings among the whole lines.
+    QStringList complaints();
+
     const QString apiUrl_;
     const Display display_;
+    QByteArray errors_;
+    qsizetype errorsRead_ = 0;
+    QStringList untold_;
     Program server_;
     Program program_;
 };

@@ -18,10 +18,12 @@ QString codeSentTo(const QStringList& outbox, const QString& recipient) {
     return lines.isEmpty() ? QString() : lines.last().section(' ', -1);
 }
 
-QString signUp(DrivenApp& app, const BackendProgram& backend, const QString& name, const QString& mobile) {
+QString signUp(DrivenApp& app, const BackendProgram& backend, const QString& name, const QString& mobile,
+               const QString& email) {
     app.shows("TitleUI");
-    const QString filled = app.run({"tap Action_SignupOpen", "type inpsignname " + name,
-                                    "type inpmobile " + mobile, "tap tglSinupT_C", "tap Action_SignUp"});
+    QStringList form{"tap Action_SignupOpen", "type inpsignname " + name, "type inpmobile " + mobile};
+    if (!email.isEmpty()) form << "type inpsignnemail " + email;
+    const QString filled = app.run(form << "tap tglSinupT_C" << "tap Action_SignUp");
     return filled == "ok" ? enterCode(app, backend, mobile, "inpOtp", "Action_Otp_Ok") : filled;
 }
 

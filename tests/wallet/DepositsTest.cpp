@@ -66,7 +66,7 @@ TEST_F(Deposits, ASetUpWhoseAmountIsNoNumberStartsNoPayment) {
 
 TEST_F(Deposits, TheSetUpsRefusalsAreShownAndAnUnknownStatusEndsTheSession) {
     addMoney("PayKun", "0");
-    EXPECT_EQ(phone.toasts.last(), "The amount must be more than ₹0.");
+    EXPECT_EQ(phone.toasts.last(), "The amount must be more than ₹ 0.");
     EXPECT_FALSE(wallet().addMoney.AddMoneyCanvas.visible());
 
     phone.network.script("payu-init", R"({"status":7,"message":"","data":{}})");
@@ -114,7 +114,7 @@ TEST_F(Deposits, ARejectedUpiResultIsExplainedAndCreditsNothing) {
 
 TEST_F(Deposits, AnOrderRefusalStaysInTheEntryAndAnOrderWithoutDataCallsNoPlugin) {
     addMoney("UPI", "-4");
-    EXPECT_EQ(wallet().addMoney.message.text(), "The amount must be more than ₹0.");
+    EXPECT_EQ(wallet().addMoney.message.text(), "The amount must be more than ₹ 0.");
     EXPECT_TRUE(wallet().addMoney.AddMoneyCanvas.visible());
 
     phone.network.script("cforder", R"({"status":1,"message":"ok"})");

@@ -42,10 +42,10 @@ TEST_F(Withdrawing, TheServerRefusesMoreThanTheWinningsAndBadAmounts) {
     settle();
     forms().inpUpiid.setText("asha@bank");
     for (const auto& [amount, message] : std::vector<std::pair<QString, QString>>{
-             {"301", "You can withdraw at most ₹300, the money that you have won."},
-             {"-1", "The amount must be more than ₹0."},
+             {"301", "You can withdraw at most ₹ 300, the money that you have won."},
+             {"-1", "The amount must be more than ₹ 0."},
              {"ten", "Please enter the amount as a whole number of rupees."},
-             {"99999999999999999999", "The amount can be at most ₹1,00,000."}}) {
+             {"99999999999999999999", "The amount can be at most ₹ 1,00,000."}}) {
         forms().inpUpiamount.setText(amount);
         forms().Action_Withdrwal_UPI_Requrest();
         settle();

@@ -47,5 +47,18 @@ TEST(Boot, PlaysThePromoVideoAndGoesOnToTheLobby) {
     EXPECT_THAT(app.quit(), IsEmpty());
 }
 
+TEST(Boot, RestartsFromTheMaintenancePanelWhichStaysUp) {
+    const BackendProgram backend;
+    replaceFile(backend.folder.filePath("app_version.json"),
+                R"({"undermaintenance": "Y", "note": "Back at five"})");
+
+    DrivenApp app(backend.apiUrl());
+    ASSERT_EQ(app.run({"see Back at five", "tap CheckInternetOK"}), "ok");
+    EXPECT_TRUE(app.shows("Loader", 5)) << "the boot scene";
+    EXPECT_TRUE(app.shows("home"));
+    EXPECT_EQ(app.run({"see Back at five"}), "ok");
+    EXPECT_THAT(app.quit(), IsEmpty());
+}
+
 } // namespace
 } // namespace marvolt::testing

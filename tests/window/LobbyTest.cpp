@@ -31,12 +31,25 @@ TEST(Lobby, EveryPanelCanBeOpenedAndLeftByTaps) {
     ASSERT_EQ(tapThrough("AA_Show_LoginUI Action_ForgotOpen Action_ForgotClose AA_Hide_LoginUI "
                          "Action_FbLogin choose:Accept Action_FBSignUpClose"),
               "ok");
-    ASSERT_EQ(signUp(app, backend, "Asha", "9876543210"), "ok");
+    ASSERT_EQ(signUp(app, backend, "Asha", "9876543210", "asha@example.org"), "ok");
+    ASSERT_TRUE(app.shows("inpOtpEmail"));
+    ASSERT_EQ(tapThrough("Action_Skip_Email_Verification"), "ok");
+
+    // The e-mail step once more, from the profile, through a wrong code to the right one.
+    ASSERT_EQ(tapThrough(
+                  "Action_Profile_Open Action_Email_Veri_Open Action_Email_Veri_Close Action_Email_Veri_Open "
+                  "Action_Verify_Email"),
+              "ok");
+    ASSERT_TRUE(app.shows("inpOtpEmail"));
+    ASSERT_EQ(
+        app.run({"type inpOtpEmail 000000", "tap Action_Verify_Email_Otp", "see Check your inbox",
+                 "type inpOtpEmail " + codeSentTo(backend.outbox(), "asha@example.org"),
+                 "tap Action_Verify_Email_Otp", "see Email Verified Successfully", "tap OnOkButtonClick"}),
+        "ok");
 
     for (const char* tour :
-         {"Action_Profile_Open OnAvatarSelectionButtonClick tick:2 OnUpdateButtonClick "
-          "Action_Email_Veri_Open "
-          "Action_Email_Veri_Close Action_Open_ChangePws Action_Close_ChangePws Action_Profile_Close",
+         {"Action_Profile_Open OnAvatarSelectionButtonClick tick:2 OnUpdateButtonClick Action_Open_ChangePws "
+          "Action_Close_ChangePws Action_Profile_Close",
           "Action_Settings_Open TglSound Action_Open_ContacUs Action_Close_ContactUs Action_Settings_Close",
           "Action_ReferUI_Open Action_ShareReferCode choose:Close Action_ReferUI_Close",
           "Action_Open_Random_Money:PlayWithMoney MoneyColorToggles:2 Action_Close_Random_Money",

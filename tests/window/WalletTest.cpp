@@ -50,7 +50,7 @@ TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
     ASSERT_EQ(
         app.run({"tap Action_MyAccount_Open", "tap Action_Open_Withdrwal", "tap Action_Open_UPI_With",
                  "type inpUpiid asha@bank", "type inpUpiamount 500", "tap Action_Withdrwal_UPI_Requrest",
-                 "see You can withdraw at most ₹120", "type inpUpiamount 70",
+                 "see You can withdraw at most ₹ 120", "type inpUpiamount 70",
                  "tap Action_Withdrwal_UPI_Requrest", "see Withdrawal request placed successfully.",
                  "sleep 2", "tap Action_Close_UPI_With", "tap Action_Close_Withdrwal"}),
         "ok");

@@ -38,14 +38,12 @@ Item {
         Loader { id: sceneView; anchors.fill: parent; asynchronous: true }
         ShellLayers { anchors.fill: parent; z: 2; app: main.app }
         Loader {
-            id: standIn
-
             anchors.fill: parent
             z: 3
             active: main.sheet.visible
             sourceComponent: StandInSheet { sheet: main.sheet }
         }
-        ToastStack { z: 4; toast: main.toast; clearance: standIn.item?.panelHeight ?? 0 }
+        ToastStack { z: 4; toast: main.toast }
     }
     // By its address, so that the dialog's libraries are loaded only when it is first needed.
     Loader {

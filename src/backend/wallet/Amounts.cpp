@@ -14,14 +14,14 @@ AmountReading readAmount(const QString& text, Money highest) {
 
     bool fits = false;
     const Money amount = trimmed.toLongLong(&fits);
-    if (fits && amount <= 0) return {.complaint = "The amount must be more than ₹0."};
+    if (fits && amount <= 0) return {.complaint = "The amount must be more than ₹ 0."};
     // A number too long for 64 bits is too large as well.
     if (!fits || amount > highest) return {.complaint = "The amount can be at most " + rupees(highest) + '.'};
     return {.amount = amount};
 }
 
 QString rupees(Money amount) {
-    return "₹" + QLocale(QLocale::English, QLocale::India).toString(amount);
+    return "₹ " + QLocale(QLocale::English, QLocale::India).toString(amount);
 }
 
 } // namespace marvolt::backend

@@ -17,7 +17,7 @@ struct AmountReading {
 /// A whole number of rupees from 1 to `highest`.
 AmountReading readAmount(const QString& text, Money highest);
 
-/// "₹1,250".
+/// "₹ 1,250", as the app writes amounts.
 QString rupees(Money amount);
 
 } // namespace marvolt::backend

@@ -64,7 +64,7 @@ void Player_Ludo::attachTo(GridElement* cell) {
     if (cell_) std::erase(cell_->children, this);
     if (cell) cell->children.push_back(this);
     cell_ = cell;
-    setStacked(false);
+    setAside(0);
 }
 
 Routine Player_Ludo::pulse() {

@@ -18,8 +18,9 @@ class Player_Ludo : public Button, public Owner {
     MARVOLT_PROPERTY(QSizeF, size, setSize, layout::tokenSize)
     /// It travels in the layer above the board.
     MARVOLT_PROPERTY(bool, onTopUI, setOnTopUI, false)
-    /// Its cell is so crowded that the tokens of a seat lie on top of each other.
-    MARVOLT_PROPERTY(bool, stacked, setStacked, false)
+    /// How far to the side it is drawn while it takes taps, so that the tokens of a seat that lie on top of
+    /// each other in a crowded cell are told apart without leaving the cell. 0 in a cell that is not crowded.
+    MARVOLT_PROPERTY(double, aside, setAside, 0)
     MARVOLT_PROPERTY(bool, pulsing, setPulsing, false)
     /// Is added to its scale, in height only.
     MARVOLT_PROPERTY(double, stretch, setStretch, 0)

@@ -30,7 +30,7 @@ Well {
             Caption { text: note.caption; wrapMode: Text.NoWrap; Layout.fillWidth: true }
 
             RowLayout {
-                spacing: 3
+                spacing: 6
 
                 Heading { text: note.unit; visible: text !== ""; size: 22; color: note.valueColor }
                 Heading { model: note.value; size: 22; color: note.valueColor; Layout.fillWidth: true }

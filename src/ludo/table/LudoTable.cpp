@@ -22,6 +22,9 @@ LudoTable::LudoTable(App& app, const QString& view, int tokensPerSeat)
         for (Player_Ludo& token : seat.Player)
             token.onClick = [this, &token] { Action_MovePlayer(token.MyOwnID); };
     }
+    for (const int place : allSeats) {
+        for (Player_Ludo& token : Game.atPlace(place).Player) playerImages.at(place).image.push_back(&token);
+    }
     for (PlayerUI& panel : UIPlayer) {
         turnTimer.images.push_back(&panel.profileboard);
         panel.profileboard.setColor(turnTimer.C2);
@@ -38,7 +41,7 @@ void LudoTable::SetColors(int localColour) {
     MYCOLORID = localColour;
     for (const int place : allSeats) {
         const PlayerColor theme = PlayerColor::of(PlayerColor::of(localColour).index + place);
-        for (Player_Ludo& token : Game.atPlace(place).Player) token.setSprite(theme.PlayerCoucki);
+        playerImages.at(place).show(theme.PlayerCoucki);
         Game.atPlace(place).Dice.setSprite(theme.DiceDefault);
         UIPlayer.atPlace(place).dress(theme);
     }

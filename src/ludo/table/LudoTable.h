@@ -5,6 +5,7 @@
 #include "engine/Scenes.h"
 #include "ludo/TurnTimer.h"
 #include "ludo/results/WinLossScreen.h"
+#include "ludo/seats/PlayerImage.h"
 #include "ludo/table/DiceRoller.h"
 #include "ludo/table/Referee.h"
 #include "ludo/table/TokenMover.h"
@@ -73,6 +74,8 @@ public:
     SharedTrack track;
     SeatList<GameElements> Game;
     SeatList<PlayerUI> UIPlayer{this};
+    /// By place, whichever seat sits there.
+    std::array<PlayerImage, rules::seatCount> playerImages;
     TurnTimer turnTimer;
     TokenMover mover{*this};
     DiceRoller roller{*this};

@@ -14,9 +14,9 @@ void Seating::layEmptyTable() {
 void Seating::SetColors() {
     table_.SetColors(table_.app.defaults.LASTCOLOR.get());
     if (!table_.kind.faces) return;
-    for (const int seat : allSeats) {
-        const QUrl sprite = art(QString("ludo_online/round-token-%1").arg(table_.UIPlayer[seat].colour()));
-        for (Player_Ludo& token : table_.Game[seat].Player) token.setSprite(sprite);
+    for (const int place : allSeats) {
+        const int colour = table_.UIPlayer.atPlace(place).colour();
+        table_.playerImages.at(place).show(art(QString("ludo_online/round-token-%1").arg(colour)));
     }
 }
 

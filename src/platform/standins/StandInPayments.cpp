@@ -5,6 +5,7 @@
 #include "wire/Json.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QThreadPool>
 
 namespace marvolt {
@@ -16,6 +17,13 @@ constexpr auto unreachedMerchant = "The gateway could not reach the merchant's s
 
 QString freshId() {
     return QString::number(Random::freshSeed());
+}
+
+/// As the app's views write an amount: "₹ 1,250" for a whole one, and anything else as it stands.
+QString rupees(const QString& amount) {
+    bool whole = false;
+    const qlonglong value = amount.toLongLong(&whole);
+    return "₹ " + (whole && value >= 0 ? QLocale(QLocale::English, QLocale::India).toString(value) : amount);
 }
 
 } // namespace
@@ -173,7 +181,7 @@ Routine StandInPayments::checkOutOrder(Order order, std::shared_ptr<PluginListen
 Task<QString> StandInPayments::ask(QString gateway, QString amount, QString payer) {
     if (key_.isEmpty()) co_return "Error";
     co_return co_await sheet_.ask(
-        {QString("Pay ₹%1").arg(amount),
+        {"Pay " + rupees(amount),
          badge,
          QString("%1 checkout for %2.\nPay adds the money; Decline turns the payment "
                  "down; Error is the gateway failing.")

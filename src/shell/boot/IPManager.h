@@ -15,6 +15,7 @@ namespace IPManager {
 /// The last address of the family that the system lists, or "". Nothing when it does not support IPv6.
 std::optional<QString> GetIP(Reachability& reachability, ADDRESSFAM Addfam);
 
+/// Writes every address of the device to the developers' log; the boot does so as it starts.
 void logAddresses(Reachability& reachability, const DiagnosticLog& log);
 
 } // namespace IPManager

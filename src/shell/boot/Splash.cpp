@@ -2,6 +2,7 @@
 
 #include "engine/Tween.h"
 #include "shell/App.h"
+#include "shell/boot/IPManager.h"
 
 namespace marvolt {
 
@@ -12,6 +13,7 @@ Splash::Splash(App& app)
 }
 
 void Splash::begin() {
+    IPManager::logAddresses(app_.platform.reachability, app_.log);
     app_.sound.wake();
     app_.checkInternet.wake();
     app_.networkController.wake();

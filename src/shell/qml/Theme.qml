@@ -58,6 +58,8 @@ QtObject {
     readonly property string bodyFont: "Noto Sans"
     readonly property string iconFont: "Material Icons"
     readonly property string emojiFont: "Noto Color Emoji"
+    // The other two claim Devanagari without the tables that shape it, so Qt would try them first and warn.
+    readonly property string devanagariFont: "Noto Sans Devanagari"
     readonly property int titleSize: 32
     readonly property int buttonSize: 26
     readonly property int amountSize: 24
@@ -77,4 +79,18 @@ QtObject {
     readonly property real buttonHeight: 68
     readonly property real fieldHeight: 60
     readonly property real smallestTarget: 56
+
+    // One way to write an amount: the sign, a space and, for a whole amount of the app's own making, its digits
+    // in groups ("₹ 1,250"). An amount whose text the server or the lobby writes keeps that text.
+    readonly property string rupee: "₹ "
+    function rupees(amount): string {
+        const whole = /^\d+$/.test(String(amount))
+        return rupee + (whole ? Number(amount).toLocaleString(Qt.locale("en_IN"), "f", 0) : String(amount))
+    }
+
+    /// The family in which to draw a text that is shown, or is about to be: the given one, or the Devanagari
+    /// face while either holds Hindi. That face draws the Latin letters of others, without a warning.
+    function fontFor(text: string, shown: string, family: string): string {
+        return /[\u0900-\u097F]/.test(text + shown) ? devanagariFont : family
+    }
 }

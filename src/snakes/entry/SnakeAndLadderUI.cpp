@@ -5,7 +5,8 @@
 
 namespace marvolt::snakes {
 
-SnakeAndLadderUI::SnakeAndLadderUI(TitleScreen& lobby) : Behaviour(lobby.app.clock), app_(lobby.app) {
+SnakeAndLadderUI::SnakeAndLadderUI(TitleScreen& lobby)
+    : Behaviour(lobby.app.clock), lobby_(lobby), app_(lobby.app) {
     listen(lobby.configurationRead, [this](const AppConfiguration& configuration) {
         IsSNLButtonAvailable(configuration.snakesAvailable, configuration.snakesNote);
     });
@@ -18,10 +19,13 @@ void SnakeAndLadderUI::IsSNLButtonAvailable(bool available, const QString& note)
 }
 
 void SnakeAndLadderUI::OnClickSNL() {
-    app_.sound.PlayTapSound();
-    if (!IsAvailable) return app_.warning.Show("Snake & Ladder", Message);
-    app_.hud.ShowHud("Loading...");
-    app_.scenes.load(SceneName::snakesLobby);
+    // Under maintenance it does nothing, not even the tap.
+    if (lobby_.configuration.IsUndermaintenance) return;
+    if (!IsAvailable) {
+        app_.sound.PlayTapSound();
+        return app_.warning.Show("Snake & Ladder", Message);
+    }
+    lobby_.AAAA_LoadSnakeAndLader();
 }
 
 } // namespace marvolt::snakes

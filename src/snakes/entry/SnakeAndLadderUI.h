@@ -1,4 +1,5 @@
-// The lobby's Snakes and Ladders button, which the remote configuration can switch off.
+// The lobby's Snakes and Ladders button, which the remote configuration can switch off, and which does
+// nothing while the lobby has seen the server under maintenance.
 #pragma once
 
 #include "engine/Model.h"
@@ -23,6 +24,7 @@ public:
 private:
     void IsSNLButtonAvailable(bool available, const QString& note);
 
+    TitleScreen& lobby_;
     App& app_;
     bool IsAvailable = false;
     QString Message;

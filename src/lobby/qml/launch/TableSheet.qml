@@ -24,7 +24,7 @@ Sheet {
         spacing: Theme.gap
 
         DropdownField { model: sheet.players; label: "Players"; art: "shell/avatar-1"; onChanged: sheet.playersPicked() }
-        DropdownField { model: sheet.fee; label: "Entry fee"; art: "shell/coin"; prefix: "₹ "; tint: Theme.money }
+        DropdownField { model: sheet.fee; label: "Entry fee"; art: "shell/coin"; prefix: Theme.rupee; tint: Theme.money }
     }
     ColorChoice { toggles: sheet.colors }
     Lead { text: sheet.note; size: 16; Layout.topMargin: 4 }

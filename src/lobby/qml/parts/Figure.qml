@@ -22,7 +22,8 @@ Well {
         Caption { anchors.horizontalCenter: parent.horizontalCenter; text: figure.label }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 5
+            // As wide as the space in "₹ 500".
+            spacing: 8
 
             Heading { visible: figure.isMoney; text: "₹"; size: 28; color: Theme.money; anchors.baseline: amount.baseline }
             Heading { id: amount; model: figure.value; size: 28; color: figure.isMoney ? Theme.money : Theme.text }

@@ -11,6 +11,8 @@ Tappable {
     property QtObject tone: Theme.secondary
     property string note
     property string noteName
+    // A long text, such as a question, wraps instead of being cut short.
+    property bool wraps: false
 
     implicitHeight: 76
     radius: Theme.fieldRadius
@@ -34,7 +36,7 @@ Tappable {
         ColumnLayout {
             spacing: 0
 
-            Heading { text: row.text; size: Theme.nameSize; Layout.fillWidth: true }
+            Heading { text: row.text; size: Theme.nameSize; wrapMode: row.wraps ? Text.Wrap : Text.NoWrap; Layout.fillWidth: true }
             Caption { objectName: row.noteName; text: row.note; visible: text !== ""; maximumLineCount: 1; Layout.fillWidth: true }
         }
         Icon { icon: "chevron_right"; size: 32; color: Theme.money }

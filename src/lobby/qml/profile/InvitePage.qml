@@ -17,10 +17,9 @@ Page {
     Scroller {
         anchors.fill: parent
 
-        // Small enough that the Share button stays clear of the notices near the bottom of the screen.
         Art { name: "shell/hero"; Layout.preferredWidth: 366; Layout.preferredHeight: 288; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 24 }
         Heading { text: "Ludo is better with friends"; size: 28; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 12 }
-        Lead { text: "You get a cash bonus of ₹ 1 for every friend who signs up with your code."; Layout.bottomMargin: 12 }
+        Lead { text: "You get a cash bonus of " + Theme.rupees(1) + " for every friend who signs up with your code."; Layout.bottomMargin: 12 }
         CodeBox {
             objectName: "Action_RoomClick"
             code: page.lobby.profile.txtmyrefercode

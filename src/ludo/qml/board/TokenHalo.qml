@@ -11,8 +11,10 @@ MouseArea {
     required property real unit
 
     objectName: `${token.interactable ? "movable" : "pulsing"}:${token.PlayerID}:${token.MyOwnID}`
-    x: token.x * unit - width / 2
+    x: token.x * unit - width / 2 + (token.interactable ? token.aside * unit : 0)
     y: -token.y * unit - height / 2
+    // Just under its own token, above those that are not waiting for a tap.
+    z: token.pulsing ? 3999 - token.y : 0
     width: Theme.smallestTarget
     height: Theme.smallestTarget
     visible: token.visible && token.pulsing

@@ -9,8 +9,8 @@ Tappable {
     required property LudoToken token
     required property real unit
     readonly property int readout: token.indexAt(token.x, token.y)
-    // Tokens that lie on top of each other fan out while they wait for a tap.
-    readonly property real fan: token.stacked && token.interactable ? (token.MyOwnID - 1.5) * 16 : 0
+    // Tokens that lie on top of each other in a crowded cell move apart while they wait for a tap.
+    readonly property real fan: token.interactable ? token.aside * unit : 0
     property real bounce: 0
 
     objectName: `token:${token.PlayerID}:${token.MyOwnID}`

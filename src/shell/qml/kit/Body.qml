@@ -15,5 +15,6 @@ Text {
     wrapMode: Text.Wrap
     elide: Text.ElideRight
     color: Theme.text
-    font { family: Theme.bodyFont; pixelSize: size }
+    // Hindi takes its own face. It follows the model's text itself, so that it changes before that text is laid out.
+    font { family: Theme.fontFor(model?.text ?? "", text, Theme.bodyFont); pixelSize: size }
 }

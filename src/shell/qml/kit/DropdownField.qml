@@ -90,11 +90,19 @@ ColumnLayout {
                 Keys.onEscapePressed: menu.active = false
                 Component.onCompleted: forceActiveFocus()
 
+                // It opens below the box, or above it when only there all the entries fit, or more of them.
                 Well {
+                    readonly property real below: layer.height - layer.corner.y - box.height - 6 - Theme.gap
+                    readonly property real above: layer.corner.y - 6 - Theme.gap
+                    readonly property bool upward: entries.count * Theme.smallestTarget + 12 > below && above > below
+                    // Whole entries only, so that none is cut at the edge.
+                    readonly property int rows: Math.max(1, Math.min(entries.count,
+                        Math.floor(((upward ? above : below) - 12) / Theme.smallestTarget)))
+
                     x: layer.corner.x
-                    y: Math.min(layer.corner.y + box.height + 6, layer.height - height - Theme.gap)
+                    y: upward ? layer.corner.y - 6 - height : layer.corner.y + box.height + 6
                     width: box.width
-                    height: Math.min(entries.count, 6.5) * Theme.smallestTarget + 12
+                    height: rows * Theme.smallestTarget + 12
                     border.color: Theme.money
 
                     ListView {
@@ -130,6 +138,15 @@ ColumnLayout {
                                 verticalAlignment: Text.AlignVCenter
                             }
                         }
+                    }
+                    ScrollMark { flickable: entries }
+                    // There are more entries further down.
+                    Icon {
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                        visible: !entries.atYEnd
+                        icon: "expand_more"
+                        size: 30
+                        color: Theme.money
                     }
                 }
             }

@@ -5,5 +5,5 @@ import Marvolt.Shell
 Body {
     size: Theme.titleSize
     wrapMode: Text.NoWrap
-    font { family: Theme.displayFont; bold: true }
+    font { family: Theme.fontFor(model?.text ?? "", text, Theme.displayFont); bold: true }
 }

@@ -47,7 +47,12 @@ Item {
             text: "Back"
             onClicked: page.back()
         }
-        Heading { text: page.title; Layout.fillWidth: true; Layout.bottomMargin: Theme.lip }
+        Heading {
+            text: page.title
+            font.family: Theme.fontFor(page.title, text, Theme.displayFont)
+            Layout.fillWidth: true
+            Layout.bottomMargin: Theme.lip
+        }
         RowLayout { id: toolRow; Layout.fillWidth: false }
     }
     Item {

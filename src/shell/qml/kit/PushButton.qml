@@ -38,6 +38,7 @@ Tappable {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, button.width - (button.glyph ? 56 : 20))
                 text: button.text
+                font.family: Theme.fontFor(button.text, text, Theme.displayFont)
                 size: button.labelSize
                 color: button.shownTone.label
             }

@@ -11,9 +11,6 @@ Modal {
     property string closeName
     default property alias content: body.content
 
-    // How far the panel reaches up from the bottom, for what must stay clear of it.
-    readonly property real panelHeight: panel.height * reveal
-
     signal closed
 
     Rectangle {

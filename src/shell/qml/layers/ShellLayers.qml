@@ -55,7 +55,13 @@ Item {
             message: layers.gate.txtUnderMaintMesssage.text || "We are making Marvolt better. Please come back soon."
             messageName: "txtUnderMaintMesssage"
 
-            PushButton { objectName: "Action_Exit"; text: "Exit"; onClicked: layers.app.networkLatency.Action_Exit() }
+            PushButton { objectName: "CheckInternetOK"; text: "Restart"; onClicked: layers.gate.CheckInternetOK() }
+            PushButton {
+                objectName: "Action_Exit"
+                text: "Exit"
+                tone: Theme.secondary
+                onClicked: layers.app.networkLatency.Action_Exit()
+            }
         }
     }
     OnDemand {

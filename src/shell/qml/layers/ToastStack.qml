@@ -2,15 +2,14 @@ import QtQuick
 import Marvolt.Platform
 import Marvolt.Shell
 
-// The newest few notices, near the bottom of the screen. They take no taps.
+// The newest few notices, near the top of the screen, under its bar of buttons. They take no taps. Down there
+// are what a player uses next: the own seat and its die, the open sheet, its field, its message and its button.
 Column {
     id: stack
 
     required property NativeToast toast
-    // The height of a sheet that is open at the bottom, whose buttons the notices must not cover.
-    property real clearance: 0
 
-    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Math.max(96, clearance + 16) }
+    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
     width: 460
     spacing: 8
 

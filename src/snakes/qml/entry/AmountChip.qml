@@ -27,7 +27,7 @@ Well {
                 readonly property string readout: chip.amount
 
                 objectName: chip.amountName
-                text: `₹ ${chip.amount}`
+                text: Theme.rupees(chip.amount)
                 size: Theme.amountSize
                 color: Theme.money
                 Layout.fillWidth: true

@@ -83,7 +83,7 @@ Page {
                     DropdownField {
                         model: page.screen.priceDropDownList
                         label: "Entry fee"
-                        prefix: "₹ "
+                        prefix: Theme.rupee
                         art: "shell/coin"
                         tint: Theme.money
                     }

@@ -39,7 +39,7 @@ Sheet {
                 required property int modelData
 
                 objectName: `amount:${modelData}`
-                text: "₹" + modelData
+                text: Theme.rupees(modelData)
                 implicitHeight: Theme.smallestTarget
                 radius: Theme.fieldRadius
                 Layout.fillWidth: true

@@ -28,7 +28,13 @@ Page {
         anchors.fill: parent
         spacing: 12
 
-        Heading { text: page.faq.titleLanguages[1].text; size: 24; color: Theme.muted; Layout.leftMargin: Theme.gap }
+        Heading {
+            text: page.faq.titleLanguages[1].text
+            font.family: Theme.fontFor(page.faq.titleLanguages[1].text, text, Theme.displayFont)
+            size: 24
+            color: Theme.muted
+            Layout.leftMargin: Theme.gap
+        }
         RowList {
             id: list
 
@@ -45,6 +51,7 @@ Page {
                 implicitHeight: Math.max(76, contentItem.implicitHeight + 20)
                 glyph: "help"
                 text: row.Qustiontext
+                wraps: true
                 onClicked: page.faq.OnQustionButtonClick(row.Qustiontext, row.answer)
             }
         }

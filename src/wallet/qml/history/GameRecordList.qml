@@ -18,7 +18,7 @@ RowList {
         width: list.rowWidth
         title: "Room " + row.txtgamecode
         titleName: "txtgamecode:" + index
-        subtitle: "Entry ₹ " + row.txtmatchamount + "  ·  " + row.txtdatetime
+        subtitle: "Entry " + Theme.rupee + row.txtmatchamount + "  ·  " + row.txtdatetime
         figure: row.txtwinlossamount
         figureTone: row.winlossTone
     }

@@ -27,7 +27,7 @@ Page {
             badge: row.txtno
             title: row.txtplayernameid
             subtitle: "Player " + row.txtmatches
-            figure: "₹ " + row.txtamount
+            figure: Theme.rupee + row.txtamount
             figureTone: "gain"
         }
     }

@@ -27,7 +27,7 @@ Page {
             badge: row.txtno
             title: row.txtmode
             subtitle: row.txtdatetime
-            figure: "₹ " + row.txtamount
+            figure: Theme.rupee + row.txtamount
             note: row.txtstatus
             noteTone: row.statusTone
         }

@@ -71,13 +71,15 @@ Page {
                     spacing: 14
 
                     Plate {
+                        id: medal
+
                         implicitWidth: 50
                         implicitHeight: 48
                         radius: 24
                         tone: row.rank <= 3 ? page.medals[row.rank - 1] : Theme.panel
                         glossy: row.rank <= 3
 
-                        Heading { anchors.centerIn: parent; text: row.rank; size: 20; color: parent.tone.label }
+                        Heading { anchors.centerIn: parent; text: row.rank; size: 20; color: medal.tone.label }
                     }
                     Heading { text: row.username; size: Theme.nameSize; elide: Text.ElideRight; Layout.fillWidth: true }
                     Heading { text: row.games; size: Theme.amountSize; color: Theme.money }
