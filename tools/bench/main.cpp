@@ -43,13 +43,20 @@ public:
     }
 
 private:
+    /// The lobby's memory before and after the game, each once the lobby has settled, and the peak.
     Routine playWholeGame() {
         co_await reachLobby();
+        co_await seconds(settling);
+        report("before", megabytes("VmRSS"));
         app_.clock.setTimeScale(20);
         co_await visit(SceneNumber::offlineTable);
         while (!tapWhatCanBeTapped()) co_await seconds(0.03);
         co_await seconds(1);
         report("peak", megabytes("VmHWM"));
+        app_.clock.setTimeScale(1);
+        co_await visit(SceneNumber::lobby);
+        co_await seconds(settling);
+        report("after", megabytes("VmRSS"));
     }
 
     /// The main thread's time from frame to frame. Rendering has a thread of its own.
@@ -137,6 +144,8 @@ private:
         const drive::Screen screen(window_);
         return screen.find("WinUI") || screen.find("LossUI");
     }
+
+    static constexpr Seconds settling = 5;
 
     App& app_;
     QQuickWindow& window_;
