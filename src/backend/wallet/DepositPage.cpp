@@ -70,13 +70,13 @@ QString escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-QByteArray page(const QString& body, const QString& extraScript = {}) {
+QByteArray page(const QString& body, const QString& extraScript = {}, const QString& title = "Add money") {
     return QString(R"(<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Add money</title><style>%1</style></head>
+<title>%4</title><style>%1</style></head>
 <body><main>%2</main>%3</body></html>
 )")
-        .arg(style, body, extraScript.isEmpty() ? QString() : "<script>" + extraScript + "</script>")
+        .arg(style, body, extraScript.isEmpty() ? QString() : "<script>" + extraScript + "</script>", title)
         .toUtf8();
 }
 
@@ -109,6 +109,11 @@ QByteArray depositPage(const QString& playerName, const QString& ticket, Money h
 
 QByteArray depositPageMissing() {
     return page(R"(<h1>Add money</h1><p>There is no such player.</p>)");
+}
+
+QByteArray depositPageRefused() {
+    return page(R"(<h1>Add money</h1><p>Please open this page from the app, signed in as the player.</p>)",
+                {}, "Not signed in");
 }
 
 } // namespace marvolt::backend
