@@ -11,8 +11,6 @@
 #include <QTimer>
 #include <QWebSocket>
 
-#include <malloc.h>
-
 namespace marvolt::backend {
 
 /// Qt's server would keep any connection for ever and buffer a request of any size. This listener cuts off a
@@ -117,8 +115,7 @@ QByteArray nameOf(QHttpServerRequest::Method method) {
     }
 }
 
-/// Above this size a request's body is handed back to the system once it has been answered; otherwise the
-/// allocator keeps the pages of the largest body for the life of the process.
+/// Larger bodies than this are not kept between requests.
 constexpr qint64 largeBody = 1024 * 1024;
 
 } // namespace
@@ -152,21 +149,19 @@ bool HttpFront::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     HttpRequest incoming{nameOf(request.method()), request.url()};
     for (const auto& [name, value] : request.headers()) incoming.headers[name.toLower()] = value;
     incoming.body = request.body();
-    const bool wasLarge = incoming.body.size() > largeBody;
 
-    HttpResponse response = backend_->answer(incoming);
+    const HttpResponse response = backend_->answer(incoming);
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
     responder.writeHeader("Content-Type", response.contentType);
     responder.writeHeader("Content-Length", QByteArray::number(response.body.size()));
     for (const auto& [name, value] : response.headers.asKeyValueRange()) responder.writeHeader(name, value);
+    // Qt keeps a request's body as long as its connection lasts, so one that brought a large body ends here.
+    const bool large = incoming.body.size() > largeBody;
+    if (large) responder.writeHeader("Connection", "close");
     responder.writeBody(response.body);
     guard_->answered(socket);
-
-    if (wasLarge) {
-        incoming = {};
-        malloc_trim(0);
-    }
+    if (large) socket->disconnectFromHost();
     return true;
 }
 

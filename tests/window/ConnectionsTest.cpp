@@ -25,7 +25,8 @@ TEST(Connections, AFloodOfIdleAndSlowConnectionsKeepsNoPlayerOutAndIsClosed) {
         auto& socket = flood.emplace_back(std::make_unique<QTcpSocket>());
         socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(backend.port));
         ASSERT_TRUE(socket->waitForConnected(5000));
-        if (opened >= 1000) socket->write("POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 99\r\n");
+        if (opened >= 1000)
+            socket->write("POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 99\r\n");
         socket->flush();
     }
 
@@ -44,12 +45,36 @@ TEST(Connections, AFloodOfIdleAndSlowConnectionsKeepsNoPlayerOutAndIsClosed) {
     std::printf("Of the flood, %lld of 1100 are open while the two finish a game.\n",
                 static_cast<long long>(stillOpen(flood)));
 
-    const QDeadlineTimer deadline(
-        std::chrono::seconds(static_cast<int>(std::max(settings.idleConnection, settings.requestDeadline)) + 15));
+    const QDeadlineTimer deadline(std::chrono::seconds(
+        static_cast<int>(std::max(settings.idleConnection, settings.requestDeadline)) + 15));
     while (stillOpen(flood) > 0 && !deadline.hasExpired()) QThread::msleep(100);
     EXPECT_EQ(stillOpen(flood), 0);
     EXPECT_THAT(asha.quit(), ::testing::IsEmpty());
     EXPECT_THAT(bala.quit(), ::testing::IsEmpty());
+}
+
+TEST(Connections, AConnectionThatBroughtALargeBodyEndsWithItsAnswerAndASmallOneStays) {
+    const BackendProgram backend;
+    const auto ask = [&](const QByteArray& body) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(backend.port));
+        EXPECT_TRUE(socket->waitForConnected(5000));
+        socket->write("POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                      "application/x-www-form-urlencoded\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        QByteArray answer;
+        while (!answer.contains("\r\n\r\n{") && socket->waitForReadyRead(5000)) answer += socket->readAll();
+        socket->waitForDisconnected(1000);
+        return std::pair(answer, socket->state() == QAbstractSocket::ConnectedState);
+    };
+    // The server keeps a request's body for as long as the connection lasts.
+    const auto [large, largeStays] = ask("mobile_no=" + QByteArray(2'000'000, '9'));
+    EXPECT_TRUE(large.startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(large.contains("Connection: close"));
+    EXPECT_FALSE(largeStays);
+    const auto [small, smallStays] = ask("mobile_no=9");
+    EXPECT_TRUE(small.startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(smallStays);
 }
 
 } // namespace

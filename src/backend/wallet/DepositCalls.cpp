@@ -115,10 +115,15 @@ HttpResponse DepositCalls::answerPage(const QString& userId, const HttpRequest& 
     if (!isNumber || !account) return {404, depositPageMissing(), "text/html; charset=utf-8"};
     // The app's web view shows the session as the page's credentials, so the address holds no secret.
     const auto player = core_.accounts.playerOf(sessionTokenIn(request));
-    if (!player)
-        return {
-            401, depositPageRefused(), "text/html; charset=utf-8", {}, {{"www-authenticate", askForSession}}};
-    if (player->id != account->id) return {403, depositPageRefused(), "text/html; charset=utf-8"};
+    if (!player || player->id != account->id) {
+        // The page's own script reads the answer to a payment as JSON.
+        HttpResponse refused = request.method == "POST"
+                                   ? jsonResponse(refusal("Please open this page from the app again."))
+                                   : HttpResponse{200, depositPageRefused(), "text/html; charset=utf-8"};
+        refused.status = player ? 403 : 401;
+        if (!player) refused.headers["www-authenticate"] = askForSession;
+        return refused;
+    }
     if (request.method == "POST") return payOnPage(account->id, request.form());
 
     // Old tickets make way, so that opening pages without paying cannot fill the memory.
