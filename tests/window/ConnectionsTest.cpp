@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -47,8 +48,12 @@ TEST(Connections, AFloodOfIdleAndSlowConnectionsKeepsNoPlayerOutAndIsClosed) {
 
     const QDeadlineTimer deadline(std::chrono::seconds(
         static_cast<int>(std::max(settings.idleConnection, settings.requestDeadline)) + 15));
+    QElapsedTimer waited;
+    waited.start();
     while (stillOpen(flood) > 0 && !deadline.hasExpired()) QThread::msleep(100);
     EXPECT_EQ(stillOpen(flood), 0);
+    std::printf("The rest were closed %.1f s after the game.\n",
+                static_cast<double>(waited.elapsed()) / 1000);
     EXPECT_THAT(asha.quit(), ::testing::IsEmpty());
     EXPECT_THAT(bala.quit(), ::testing::IsEmpty());
 }
