@@ -72,7 +72,9 @@ private:
     void sweep() {
         std::vector<QTcpSocket*> expired;
         for (const auto& [socket, watch] : watched_) {
-            if (watch.requestSince ? now() - *watch.requestSince > settings_.requestDeadline
+            const Seconds allowed =
+                settings_.requestDeadline + static_cast<double>(watch.unanswered) / settings_.slowestUpload;
+            if (watch.requestSince ? now() - *watch.requestSince > allowed
                                    : now() - watch.idleSince > settings_.idleConnection)
                 expired.push_back(socket);
         }

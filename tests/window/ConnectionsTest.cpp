@@ -82,5 +82,29 @@ TEST(Connections, AConnectionThatBroughtALargeBodyEndsWithItsAnswerAndASmallOneS
     EXPECT_TRUE(smallStays);
 }
 
+TEST(Connections, AnUploadAtAPhonesSlowestRateOutlastsTheDeadlineOfAShortRequest) {
+    const BackendProgram backend;
+    const backend::Settings settings;
+    // A little faster than the slowest rate, and for longer than a short request may take.
+    const int seconds = static_cast<int>(settings.requestDeadline) + 3;
+    const qint64 perHalfSecond = settings.slowestUpload * 5 / 8;
+    const QByteArray body = "mobile_no=" + QByteArray(perHalfSecond * seconds * 2, '9');
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(backend.port));
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    socket.write("POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                 "application/x-www-form-urlencoded\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\n\r\n");
+    for (qint64 sent = 0; sent < body.size() && socket.state() == QAbstractSocket::ConnectedState;
+         sent += perHalfSecond) {
+        socket.write(body.mid(sent, perHalfSecond));
+        socket.waitForBytesWritten(1000);
+        QThread::msleep(500);
+    }
+    QByteArray answer;
+    while (!answer.contains("\r\n\r\n{") && socket.waitForReadyRead(5000)) answer += socket.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(100).toStdString();
+}
+
 } // namespace
 } // namespace marvolt::testing

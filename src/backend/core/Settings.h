@@ -26,8 +26,10 @@ struct Settings {
     int mostConnections = 256;
     /// A connection with no request under way is closed after this long.
     Seconds idleConnection = 30;
-    /// A request whose headers and body have not all come this long after its first byte is cut off.
+    /// A request whose headers and body have not all come this long after its first byte is cut off, with
+    /// more time for a long body at the slowest rate that a phone may send it: 64 kbit/s.
     Seconds requestDeadline = 30;
+    qint64 slowestUpload = 8 * 1024;
 };
 
 } // namespace marvolt::backend
