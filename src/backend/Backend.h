@@ -28,7 +28,7 @@ public:
     Core core;
     GameServer ludo{core};
     RemoteConfiguration configuration{core};
-    OneTimeCodes codes{core.clock};
+    OneTimeCodes codes{core.clock, core.settings};
     Portraits portraits{core};
     SignInCalls signIn{core, codes, portraits};
     PasswordCalls passwords{core, codes};
@@ -38,7 +38,7 @@ public:
     Gateway gateway{core};
     DepositCalls deposits{core, gateway};
     WithdrawalCalls withdrawals{core};
-    HistoryCalls histories{core, withdrawals};
+    HistoryCalls histories{core, withdrawals, gateway};
     LeaderboardCalls leaderboard{core};
     TutorialVideo tutorial{core};
 };

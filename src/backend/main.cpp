@@ -38,8 +38,12 @@ int main(int argc, char** argv) {
     const CommandLine line(argc, argv, "Marvolt's local servers, with play money and on loopback only.",
                            {{"port", "The port to listen on; 0 picks a free one.", "PORT", "8750"},
                             {"data-dir", "The folder that keeps the accounts and the outbox.", "DIR",
-                             dataHome + "/marvolt/backend"}});
+                             dataHome + "/marvolt/backend"},
+                            {"payout-delay", "The seconds after which a withdrawal is paid out.", "SECONDS",
+                             QString::number(Settings().payoutDelay)}});
     const auto wantedPort = static_cast<quint16>(line.number("port", 0, 65535));
+    Settings settings;
+    settings.payoutDelay = line.number("payout-delay", 0, 7 * 24 * 3600);
 
     umask(S_IRWXG | S_IRWXO);
     const QDir dataDir(line.text("data-dir"));
@@ -53,7 +57,7 @@ int main(int argc, char** argv) {
     if (!lock.tryLock()) line.refuse(QString("Another backend is using '%1'.").arg(dataDir.path()));
 
     HttpFront front;
-    const quint16 port = front.open(wantedPort);
+    const quint16 port = front.open(wantedPort, settings);
     if (port == 0) line.refuse(QString("Port %1 cannot be opened.").arg(wantedPort));
 
     try {
@@ -62,7 +66,8 @@ int main(int argc, char** argv) {
                          .dataDir = dataDir,
                          .databasePath = dataDir.filePath("marvolt.sqlite"),
                          .baseUrl = QString("http://127.0.0.1:%1/").arg(port),
-                         .gatewayKey = gatewayKeyIn(dataDir)});
+                         .gatewayKey = gatewayKeyIn(dataDir),
+                         .settings = settings});
         const Subscription showOutbox = backend.core.outbox.delivered.subscribe(say);
         front.serve(backend);
         say("listening on " + backend.core.baseUrl);

@@ -1,5 +1,6 @@
 #include "Testing.h"
 #include "support/World.h"
+#include "wire/GatewaySignature.h"
 
 namespace marvolt::backend {
 namespace {
@@ -44,6 +45,98 @@ TEST(HistoryCalls, AnswerFromTheLedgerAndTheSettledStakes) {
     ASSERT_EQ(daily.items().size(), 1U) << "only winners are ranked";
     EXPECT_EQ(daily.at(0)["username"].string() + daily.at(0)["games"].asText(), "Asha1");
     EXPECT_EQ(world.post("leaderboard", {{"token", "nobody"}})["status"].integer(), 3);
+}
+
+/// What the app's transaction list knows: any other code would leave a row showing an earlier entry's words.
+const QStringList knownStates{"S", "P", "F", "C"};
+const QStringList knownTypes{"A", "G", "P", "CF", "PU", "REF", "B", "R", "O"};
+
+TEST(HistoryCalls, EveryDepositShowsItsStateAndEveryEntryATypeThatTheAppKnows) {
+    testing::World world;
+    const auto asha = world.addPlayer("Asha");
+    const auto post = [&](const char* path, Form form = {}) {
+        form.add("token", asha.token);
+        return world.post(path, form);
+    };
+    const auto startCard = [&](const char* amount) {
+        return post("payu-init", {{"amount", amount}})["data"]["txnid"].string();
+    };
+    const auto notifyCard = [&](const QString& txnid, const QString& amount, const QString& status) {
+        const Form notice{
+            {"txnid", txnid},
+            {"amount", amount},
+            {"status", status},
+            {"mihpayid", "9"},
+            {"hash", gatewaySignature(testing::World::gatewayKey, {txnid, amount, status, "9"})}};
+        world.backend().answer(
+            HttpRequest::post(QUrl(QString(testing::World::baseUrl) + "api/payu-notify"), notice));
+    };
+    // A second apart, so that the list has one order.
+    const auto then = [&] { world.advance(1); };
+    then();
+    const QString paid = startCard("100");
+    notifyCard(paid, "100", "success");
+    then();
+    notifyCard(startCard("200"), "200", "failure");
+    then();
+    post("payu-response", {{"txnid", startCard("300")}, {"status", "C"}});
+    then();
+    startCard("400");
+    then();
+    post("cforder", {{"orderAmount", "500"}, {"paymentMode", "upi"}});
+    then();
+    world.core().stakes.place(Game::Ludo, "100001", asha.account.id, 10);
+    then();
+    world.core().stakes.refundAll(Game::Ludo, "100001");
+    then();
+    world.core().ledger.post({asha.account.id, "G", "won", {.win = 50}});
+    then();
+    ASSERT_EQ(post("withdrawal_request",
+                   {{"payment_type", "paytm"}, {"mobile_no", "9876500000"}, {"amount", "15"}})["status"],
+              1);
+
+    QStringList shown;
+    const Json transactions = post("transactions_history")["data"];
+    for (const Json& row : transactions.items()) {
+        EXPECT_TRUE(knownStates.contains(row["status"].string())) << row.compact().toStdString();
+        EXPECT_TRUE(knownTypes.contains(row["txn_type"].string())) << row.compact().toStdString();
+        shown << row["status"].string() + ' ' + row["txn_type"].string() + ' ' + row["txn_amount"].asText();
+    }
+    EXPECT_EQ(shown, (QStringList{"S B 500", "S PU 100", "F PU 200", "C PU 300", "P PU 400", "P CF 500",
+                                  "S G -10", "S R 10", "S G 50", "S O -15"}));
+}
+
+TEST(HistoryCalls, AWithdrawalIsPaidOutAfterTheDelayAndEachPlayerSeesOnlyTheirOwn) {
+    testing::World world(1, testing::World::Storage::Disk);
+    const auto asha = world.addPlayer("Asha");
+    const auto bina = world.addPlayer("Bina");
+    const auto withdraw = [&](const testing::World::Player& who, const char* amount) {
+        world.core().ledger.post({who.account.id, "G", "won by " + who.account.name + amount, {.win = 100}});
+        return world.post("withdrawal_request", {{"token", who.token},
+                                                 {"payment_type", "paytm"},
+                                                 {"mobile_no", "9876500000"},
+                                                 {"amount", amount}})["status"];
+    };
+    const auto states = [&](const testing::World::Player& who) {
+        QStringList seen;
+        const Json history = world.post("withdrawl_history", {{"token", who.token}})["data"];
+        for (const Json& row : history.items()) seen << row["status"].string() + ' ' + row["amount"].asText();
+        return seen;
+    };
+    const Seconds delay = world.core().settings.payoutDelay;
+    ASSERT_EQ(withdraw(asha, "15"), 1);
+    ASSERT_EQ(withdraw(bina, "25"), 1);
+    world.advance(delay - 1);
+    EXPECT_EQ(states(asha), QStringList{"P 15"});
+    ASSERT_EQ(withdraw(asha, "35"), 1);
+    world.advance(1.5);
+    EXPECT_EQ(states(asha), (QStringList{"A 15", "P 35"}));
+    EXPECT_EQ(states(bina), QStringList{"A 25"});
+
+    // A payout that was due while the backend was down is made when it starts.
+    world.restartBackend();
+    world.advance(delay);
+    EXPECT_EQ(states(asha), (QStringList{"A 15", "A 35"}));
 }
 
 } // namespace

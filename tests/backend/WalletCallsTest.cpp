@@ -37,6 +37,7 @@ TEST_F(WalletCalls, DepositAmountsAreWholeRupeesWithinTheLimit) {
              {"1.5", "Please enter the amount as a whole number of rupees."},
              {"0", "The amount must be more than ₹ 0."},
              {"-20", "The amount must be more than ₹ 0."},
+             {"-99999999999999999999999", "The amount must be more than ₹ 0."},
              {"10001", "The amount can be at most ₹ 10,000."},
              {"99999999999999999999999", "The amount can be at most ₹ 10,000."}}) {
         EXPECT_EQ(post("payu-init", {{"amount", amount}})["message"].string(), message)
@@ -97,24 +98,56 @@ TEST_F(WalletCalls, AnOrderIsConfirmedBySignedResultOrNoticeWhicheverComesFirst)
     EXPECT_EQ(balance().main, 700);
 }
 
-TEST_F(WalletCalls, TheDepositPageTakesOnePaymentPerOpening) {
-    const QString page = "api/testtxn/" + QString::number(player.account.id);
-    const HttpResponse shown =
-        world.backend().answer(HttpRequest::get(QUrl(QString(testing::World::baseUrl) + page)));
+TEST_F(WalletCalls, TheDepositPageTakesOnePaymentPerOpeningByThePlayersOwnSession) {
+    const testing::World::Player other = world.addPlayer("Bina");
+    const QUrl page(QString(testing::World::baseUrl) + "api/testtxn/" + QString::number(player.account.id));
+    const auto as = [](const testing::World::Player& who, HttpRequest request) {
+        const QByteArray credentials = QString("%1:%2").arg(who.account.id).arg(who.token).toUtf8();
+        request.headers["authorization"] = "Basic " + credentials.toBase64();
+        return request;
+    };
+    const HttpRequest open = HttpRequest::get(page);
+    const HttpResponse anonymous = world.backend().answer(open);
+    EXPECT_EQ(anonymous.status, 401);
+    EXPECT_TRUE(anonymous.headers.value("www-authenticate").startsWith("Basic realm="));
+    EXPECT_EQ(world.backend().answer(as(other, open)).status, 403);
+
+    const HttpResponse shown = world.backend().answer(as(player, open));
     ASSERT_EQ(shown.status, 200);
     const QString ticket =
         QString::fromUtf8(shown.body).section("name=\"ticket\" value=\"", 1).section('"', 0, 0);
-    const auto pay = [&] {
-        return Json::parse(
-            world.backend()
-                .answer(HttpRequest::post(QUrl(QString(testing::World::baseUrl) + page),
-                                          {{"ticket", ticket}, {"amount", "150"}, {"result", "pay"}}))
-                .body);
-    };
-    EXPECT_EQ(pay()["status"].integer(), 1);
-    EXPECT_EQ(pay()["status"].integer(), 0);
+    const HttpRequest pay =
+        HttpRequest::post(page, {{"ticket", ticket}, {"amount", "150"}, {"result", "pay"}});
+    // Nobody else can use the page that the player opened.
+    EXPECT_EQ(world.backend().answer(pay).status, 401);
+    EXPECT_EQ(world.backend().answer(as(other, pay)).status, 403);
+    EXPECT_EQ(balance().main, 500);
+
+    EXPECT_EQ(Json::parse(world.backend().answer(as(player, pay)).body)["status"].integer(), 1);
+    EXPECT_EQ(Json::parse(world.backend().answer(as(player, pay)).body)["status"].integer(), 0);
     EXPECT_EQ(balance().main, 650);
+    EXPECT_EQ(world.core().ledger.balanceOf(other.account.id).main, 500);
     EXPECT_EQ(world.core().ledger.entriesOf(player.account.id).front().type, "P");
+}
+
+TEST_F(WalletCalls, EachAddressAnswersOnlyTheMethodsThatItTakes) {
+    const QString base = testing::World::baseUrl;
+    const QString deposits = "api/testtxn/" + QString::number(player.account.id);
+    for (const auto& [method, path, status] :
+         std::vector<std::tuple<QByteArray, QString, int>>{{"GET", "api/login", 405},
+                                                           {"PUT", "api/login", 405},
+                                                           {"POST", "api/app_version", 405},
+                                                           {"GET", "api/app_version", 200},
+                                                           {"GET", "api/payu-notify", 405},
+                                                           {"DELETE", deposits, 405},
+                                                           {"GET", deposits, 401},
+                                                           {"POST", "videos/tutorial.mp4", 405},
+                                                           {"HEAD", "avatars/avatar-1.png", 405},
+                                                           {"GET", "api/nothing", 404}}) {
+        const HttpResponse response = world.backend().answer({method, QUrl(base + path)});
+        EXPECT_EQ(response.status, status) << method.toStdString() << ' ' << path.toStdString();
+        if (status == 405) EXPECT_FALSE(response.headers.value("allow").isEmpty());
+    }
 }
 
 TEST_F(WalletCalls, AWithdrawalIsBoundByTheWinWalletAndRemembersWhereItWent) {
@@ -136,7 +169,7 @@ TEST_F(WalletCalls, AWithdrawalIsBoundByTheWinWalletAndRemembersWhereItWent) {
     const auto withdrawals = world.backend().withdrawals.withdrawalsOf(player.account.id);
     ASSERT_EQ(withdrawals.size(), 1U);
     EXPECT_EQ(withdrawals.front().state, "P");
-    EXPECT_EQ(world.core().ledger.entriesOf(player.account.id).front().type, "W");
+    EXPECT_EQ(world.core().ledger.entriesOf(player.account.id).front().type, "O");
 }
 
 TEST_F(WalletCalls, WithdrawalsNeedSomewhereToGo) {

@@ -1,6 +1,10 @@
 #include "Testing.h"
 #include "backend/core/Secrets.h"
+#include "engine/Files.h"
 #include "support/World.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
 
 namespace marvolt::testing {
 namespace {
@@ -21,12 +25,16 @@ struct AccountCalls : ::testing::Test {
 };
 
 TEST_F(AccountCalls, ACodeWorksOnceForOneSessionAShortWhileAndFewTries) {
+    const backend::Settings& settings = world.core().settings;
     QString token = login(asha.mobile);
-    world.advance(backend::OneTimeCodes::lifetime + 1);
+    world.advance(settings.codeLifetime - 1);
+    EXPECT_TRUE(verifies(token, code()));
+    token = login(asha.mobile);
+    world.advance(settings.codeLifetime + 1);
     EXPECT_FALSE(verifies(token, code()));
 
     token = login(asha.mobile);
-    for (int guess = 0; guess < backend::OneTimeCodes::tries; ++guess) EXPECT_FALSE(verifies(token, ""));
+    for (int guess = 0; guess < settings.triesPerCode; ++guess) EXPECT_FALSE(verifies(token, ""));
     EXPECT_FALSE(verifies(token, code()));
 
     const QString own = login(asha.mobile);
@@ -50,8 +58,9 @@ TEST_F(AccountCalls, AnUnverifiedTokenLearnsNothingAndChangesNothing) {
 
 TEST_F(AccountCalls, RefusesABadSignUp) {
     const std::vector<std::pair<QString, QString>> faults{
-        {"mobile_no", asha.mobile}, {"mobile_no", "12a"},      {"name", " "},
-        {"email", "nobody"},        {"referral_code", "NONE"}, {"facebook_id", "1"}};
+        {"mobile_no", asha.mobile}, {"mobile_no", "12a"},         {"name", " "},
+        {"mobile_no", "987654321"}, {"mobile_no", "98765432101"}, {"mobile_no", "+919876543210"},
+        {"email", "nobody"},        {"referral_code", "NONE"},    {"facebook_id", "1"}};
     for (const auto& fault : faults) {
         const Form form{fault, {"name", "Bina"}, {"mobile_no", "9876543210"}};
         EXPECT_EQ(world.post("signup", form)["status"], 0) << fault.first.toStdString();
@@ -65,6 +74,121 @@ TEST_F(AccountCalls, AStrangersUnfinishedSignUpLeavesNoWayIntoTheAccount) {
     const QString owner = login("9876543210");
     ASSERT_TRUE(verifies(owner, code()));
     EXPECT_EQ(world.post("fb_login", stranger)["status"], 2);
+}
+
+TEST_F(AccountCalls, GuessingAtANumbersCodesIsHeldToTheWindowAndItsOwnerGetsInAfterIt) {
+    const backend::Settings& settings = world.core().settings;
+    int codes = 0;
+    int guesses = 0;
+    QString refusal;
+    // A guesser asks for code after code and tries every one, until the backend stops it.
+    for (int round = 0; round < 100 && refusal.isEmpty(); ++round) {
+        const Json reply = world.post("login", {{"mobile_no", asha.mobile}});
+        if (reply["status"] != 1) refusal = reply["message"].string();
+        const QString token = reply["data"]["token"].textOr();
+        if (!token.isEmpty()) ++codes;
+        for (int guess = 0; guess < 100 && !token.isEmpty(); ++guess) {
+            const Json verdict = world.post("otp_verify", {{"token", token}, {"otp", "000000"}});
+            ASSERT_NE(verdict["status"], 1);
+            if (verdict["message"].string().contains("Please try again in")) break;
+            if (verdict["message"].string().contains("new code")) break;
+            ++guesses;
+        }
+    }
+    EXPECT_LE(codes, settings.codesPerWindow);
+    EXPECT_LE(guesses, settings.wrongTriesPerWindow);
+    EXPECT_THAT(refusal.toStdString(), ::testing::MatchesRegex(".*Please try again in [0-9]+ minutes?\\."));
+    EXPECT_EQ(world.post("get-otp", {{"mobile_no", asha.mobile}})["status"], 0);
+
+    world.advance(settings.codeWindow);
+    const QString token = login(asha.mobile);
+    EXPECT_TRUE(verifies(token, code()));
+}
+
+TEST_F(AccountCalls, AnUnfinishedSignInEndsAndIsPruned) {
+    const QString token = login(asha.mobile);
+    const auto sessions = [&] {
+        return world.core().database.row("SELECT count(*) AS n FROM sessions")->number("n");
+    };
+    const qint64 open = sessions();
+    world.advance(world.core().settings.unfinishedSignInLifetime + 1);
+    EXPECT_EQ(world.post("auto_login", {{"token", token}})["status"], 3);
+    EXPECT_FALSE(verifies(token, code()));
+    login(asha.mobile);
+    EXPECT_EQ(sessions(), open);
+}
+
+TEST_F(AccountCalls, TheOutboxKeepsOnlyItsNewestLines) {
+    const QTemporaryDir folder;
+    backend::Outbox outbox(QDir(folder.path()), 3);
+    for (int message = 1; message <= 20; ++message) outbox.sendText("9000000001", QString::number(message));
+    const QList<QByteArray> lines =
+        readFile(folder.filePath("outbox.txt")).value_or("").trimmed().split('\n');
+    EXPECT_LE(lines.size(), 6);
+    EXPECT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.last(), "SMS to 9000000001: 20");
+}
+
+TEST_F(AccountCalls, TheDatabaseHoldsNoPasswordAndNoTokenThatCouldBeUsed) {
+    ASSERT_EQ(world.post("get-otp", {{"mobile_no", asha.mobile}})["status"], 1);
+    ASSERT_EQ(world.post("otp-pass-reset",
+                         {{"mobile_no", asha.mobile}, {"otp", code()}, {"password", "secret1"}})["status"],
+              1);
+    const backend::Account bina = world.addPlayer("Bina").account;
+    ASSERT_EQ(world.post("get-otp", {{"mobile_no", bina.mobile}})["status"], 1);
+    ASSERT_EQ(world.post("otp-pass-reset",
+                         {{"mobile_no", bina.mobile}, {"otp", code()}, {"password", "secret1"}})["status"],
+              1);
+    const QString token = login(asha.mobile);
+    ASSERT_TRUE(verifies(token, code()));
+
+    // The hashes are PBKDF2 of the password, each with a salt of its own and the rounds that the backend
+    // uses.
+    QStringList hashes;
+    for (const backend::UserId id : {asha.id, bina.id}) {
+        const QString hash = world.core().accounts.byId(id)->passwordHash;
+        const QStringList parts = hash.split(':');
+        ASSERT_EQ(parts.size(), 3);
+        EXPECT_EQ(parts[0].toInt(), world.core().passwordRounds);
+        const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha512, "secret1",
+                                                                  parts[1].toUtf8(), parts[0].toInt(), 32);
+        EXPECT_EQ(parts[2], key.toHex());
+        hashes << hash;
+    }
+    EXPECT_NE(hashes[0], hashes[1]);
+    EXPECT_GE(backend::Core::Setup{.timeline = world.timeline}.passwordRounds, 50'000);
+
+    const QString digest = QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex();
+    EXPECT_TRUE(world.core().database.row("SELECT 1 FROM sessions WHERE token_digest = ?", {digest}));
+    world.restartBackend();
+    QByteArray stored;
+    for (const char* file : {"marvolt.sqlite", "marvolt.sqlite-wal"})
+        stored += readFile(world.folder.filePath(file)).value_or("");
+    ASSERT_FALSE(stored.isEmpty());
+    for (const QByteArray& secret : {QByteArray("secret1"), token.toUtf8()})
+        EXPECT_FALSE(stored.contains(secret));
+}
+
+TEST_F(AccountCalls, TheNameCheckSetsOnlyTheFullNameAndSaysWhatANameMustBe) {
+    const QString token = world.core().accounts.openSession(asha.id, true);
+    const auto nameCheck = [&](const QString& name) {
+        return world.post("profile_update", {{"session-data", "x"}, {"token", token}, {"name", name}});
+    };
+    const Json refused = nameCheck("4sha");
+    EXPECT_EQ(refused["status"], 0);
+    EXPECT_THAT(refused["message"].string().toStdString(), ::testing::HasSubstr("2 to 40 letters"));
+
+    const Json accepted = nameCheck("Asha Verma");
+    EXPECT_EQ(accepted["status"], 1);
+    EXPECT_EQ(accepted["data"]["isNameValid"], true);
+    EXPECT_EQ(accepted["data"]["name"], "Asha Verma");
+    EXPECT_EQ(accepted["data"]["username"], "Asha");
+
+    // The profile's own edit names the player to others, and leaves the full name.
+    const Json renamed =
+        world.post("profile_update", {{"token", token}, {"name", "Ace7"}, {"session-data", "x"}});
+    EXPECT_EQ(renamed["data"]["username"], "Ace7");
+    EXPECT_EQ(renamed["data"]["name"], "Asha Verma");
 }
 
 } // namespace

@@ -141,5 +141,23 @@ TEST_F(Deposits, APaymentPageEndsOnlyOnItsThreeWords) {
     EXPECT_FALSE(wallet().pages.webView.visible());
 }
 
+TEST_F(Deposits, TheWebViewShowsTheSessionToTheServersOwnDepositPageAlone) {
+    wallet().pages.Action_OpenPaytm();
+    const QUrl page = wallet().pages.address();
+    const QStringList credentials = wallet().pages.credentialsFor(page);
+    ASSERT_EQ(credentials.size(), 2);
+    HttpRequest open = HttpRequest::get(page);
+    open.headers["authorization"] = "Basic " + credentials.join(':').toUtf8().toBase64();
+    EXPECT_EQ(world.backend().answer(open).status, 200);
+    EXPECT_FALSE(page.toString().contains(credentials[1]));
+
+    for (const QString& other :
+         {QString(World::baseUrl) + "api/testtxn/" + QString::number(player.account.id + 1),
+          QString("http://127.0.0.1:2/api/testtxn/") + QString::number(player.account.id),
+          QString("https://pay.example/api/testtxn/") + QString::number(player.account.id),
+          QString(World::baseUrl) + "api/payu-notify"})
+        EXPECT_TRUE(wallet().pages.credentialsFor(QUrl(other)).isEmpty()) << other.toStdString();
+}
+
 } // namespace
 } // namespace marvolt::testing

@@ -45,7 +45,8 @@ TEST_F(Withdrawing, TheServerRefusesMoreThanTheWinningsAndBadAmounts) {
              {"301", "You can withdraw at most ₹ 300, the money that you have won."},
              {"-1", "The amount must be more than ₹ 0."},
              {"ten", "Please enter the amount as a whole number of rupees."},
-             {"99999999999999999999", "The amount can be at most ₹ 1,00,000."}}) {
+             {"99999999999999999999", "The amount can be at most ₹ 1,00,000."},
+             {"-99999999999999999999", "The amount must be more than ₹ 0."}}) {
         forms().inpUpiamount.setText(amount);
         forms().Action_Withdrwal_UPI_Requrest();
         settle();
@@ -53,6 +54,40 @@ TEST_F(Withdrawing, TheServerRefusesMoreThanTheWinningsAndBadAmounts) {
         EXPECT_TRUE(lobby().balances.UPI_withDrawalButton.interactable());
     }
     EXPECT_EQ(balance().win, 300);
+}
+
+TEST_F(Withdrawing, EnterSendsOnlyWhatTheButtonWouldAndADoubleTapKeepsTheFirstAnswer) {
+    forms().Action_Open_UPI_With();
+    settle();
+    forms().inpUpiid.setText("asha@bank");
+    forms().inpUpiamount.setText("50");
+    Button& submit = lobby().balances.UPI_withDrawalButton;
+
+    // Enter in a field calls the same operation as the button; a hidden or locked button takes nothing.
+    submit.setVisible(false);
+    forms().Action_Withdrwal_UPI_Requrest();
+    submit.setVisible(true);
+    submit.setInteractable(false);
+    forms().Action_Withdrwal_UPI_Requrest();
+    settle();
+    EXPECT_TRUE(phone.network.requestsTo("payout_request").empty());
+    submit.setInteractable(true);
+
+    // The second tap of a double tap comes after the answer to the first on a quick network.
+    for (int tap = 0; tap < 2; ++tap) {
+        forms().Action_Withdrwal_UPI_Requrest();
+        settle();
+    }
+    EXPECT_EQ(phone.network.requestsTo("payout_request").size(), 1U);
+    EXPECT_EQ(forms().txtWithrawaUpiInfo.text(), "Withdrawal request placed successfully.");
+    EXPECT_TRUE(submit.interactable());
+
+    // Once something is typed, the form is checked again.
+    forms().inpUpiamount.setText("20");
+    forms().Action_Withdrwal_UPI_Requrest();
+    settle();
+    EXPECT_EQ(forms().txtWithrawaUpiInfo.text(), "Please fill all the details");
+    EXPECT_EQ(phone.network.requestsTo("payout_request").size(), 1U);
 }
 
 TEST_F(Withdrawing, IncompleteFormsAreRefusedInTheAppAndSendNothing) {

@@ -33,9 +33,13 @@ TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
     ASSERT_EQ(deposit(app, "PayKun", "50", "Cancel"), "ok");
     ASSERT_EQ(app.run({"see You cancelled the transaction.", "tap OnOkButtonClick"}), "ok");
 
-    // The deposit page opens in its web view, and its toolbar closes it.
-    ASSERT_EQ(app.run({"tap Action_AddWallete_Open", "tap Action_OpenPaytm", "sleep 3", "tap closePage"}),
-              "ok");
+    // The deposit page opens in its web view for the player's own session, and its toolbar closes it.
+    ASSERT_EQ(app.run({"tap Action_AddWallete_Open", "tap Action_OpenPaytm"}), "ok");
+    QString title;
+    for (int wait = 0; wait < 40 && title != "Add money" && title != "Not signed in"; ++wait)
+        title = app.ask("sleep 0.25") == "ok" ? app.read("pageTitle") : QString();
+    EXPECT_EQ(title, "Add money") << "the refused page is titled otherwise";
+    ASSERT_EQ(app.run({"tap closePage"}), "ok");
     EXPECT_EQ(ledgerBalance(backend, user), (backend::Balance{1100, 0}));
 
     // Winnings, as a won game would leave them. The ledger is nothing but its rows, so another connection may

@@ -26,8 +26,8 @@ std::optional<Account> accountOf(const std::optional<Row>& row) {
 
 } // namespace
 
-Accounts::Accounts(Database& database, Ledger& ledger, Clock& clock)
-    : database_(database), ledger_(ledger), clock_(clock) {
+Accounts::Accounts(Database& database, Ledger& ledger, Clock& clock, Seconds unfinishedLifetime)
+    : database_(database), ledger_(ledger), clock_(clock), unfinishedLifetime_(unfinishedLifetime) {
     database_.run(R"(CREATE TABLE IF NOT EXISTS users (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         record_id TEXT NOT NULL UNIQUE,
@@ -48,7 +48,11 @@ Accounts::Accounts(Database& database, Ledger& ledger, Clock& clock)
     database_.run(R"(CREATE TABLE IF NOT EXISTS sessions (
         token_digest TEXT PRIMARY KEY,
         user_id INTEGER NOT NULL REFERENCES users,
-        verified INTEGER NOT NULL))");
+        verified INTEGER NOT NULL,
+        created_at INTEGER NOT NULL DEFAULT 0))");
+    // Sessions stored before they had a time are kept if verified; the unverified ones have ended.
+    if (!database_.row("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'created_at'"))
+        database_.run("ALTER TABLE sessions ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0");
 }
 
 Account Accounts::create(Account account) {
@@ -104,15 +108,18 @@ std::vector<Account> Accounts::referralsOf(UserId user) {
 }
 
 QString Accounts::openSession(UserId user, bool verified) {
+    // Unfinished sign-ins are pruned as new ones begin, so that they cannot pile up.
+    database_.run("DELETE FROM sessions WHERE NOT verified AND created_at < ?", {unfinishedSince()});
     QString token = randomHex(32);
-    database_.run("INSERT INTO sessions VALUES (?, ?, ?)", {digestOf(token), user, verified});
+    database_.run("INSERT INTO sessions (token_digest, user_id, verified, created_at) VALUES (?, ?, ?, ?)",
+                  {digestOf(token), user, verified, clock_.unixMilliseconds()});
     return token;
 }
 
 std::optional<Session> Accounts::sessionOf(const QString& token) {
     const auto row = database_.row("SELECT users.*, verified FROM sessions JOIN users ON users.id = user_id "
-                                   "WHERE token_digest = ?",
-                                   {digestOf(token)});
+                                   "WHERE token_digest = ? AND (verified OR sessions.created_at >= ?)",
+                                   {digestOf(token), unfinishedSince()});
     if (!row) return std::nullopt;
     return Session{*accountOf(row), row->flag("verified")};
 }
@@ -133,6 +140,10 @@ void Accounts::verifySession(const QString& token) {
         ledger_.post(
             {account.referredBy, "REF", QString("referral:%1").arg(account.id), {.main = referralBonus}});
     });
+}
+
+qint64 Accounts::unfinishedSince() const {
+    return clock_.unixMilliseconds() - static_cast<qint64>(unfinishedLifetime_ * 1000);
 }
 
 void Accounts::closeSessionsOf(UserId user) {

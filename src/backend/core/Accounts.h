@@ -42,7 +42,8 @@ public:
     static constexpr Money welcomeBonus = 500;
     static constexpr Money referralBonus = 1;
 
-    Accounts(Database& database, Ledger& ledger, Clock& clock);
+    /// A session whose code has not been entered within `unfinishedLifetime` ends.
+    Accounts(Database& database, Ledger& ledger, Clock& clock, Seconds unfinishedLifetime);
 
     /// Stores the account under new ids, and credits the welcome bonus.
     Account create(Account account);
@@ -68,9 +69,13 @@ public:
     void closeSessionsOf(UserId user);
 
 private:
+    /// The oldest moment at which an unverified session that is still open can have begun.
+    qint64 unfinishedSince() const;
+
     Database& database_;
     Ledger& ledger_;
     Clock& clock_;
+    const Seconds unfinishedLifetime_;
 };
 
 } // namespace marvolt::backend

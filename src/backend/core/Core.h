@@ -4,6 +4,7 @@
 #include "backend/core/Accounts.h"
 #include "backend/core/Outbox.h"
 #include "backend/core/Router.h"
+#include "backend/core/Settings.h"
 #include "backend/core/SocketIoServer.h"
 #include "backend/core/Stakes.h"
 #include "engine/Random.h"
@@ -24,6 +25,7 @@ struct Core {
         int passwordRounds = 60'000;
         /// What the payment gateway signs its notices with. Empty: no notice is believed.
         QString gatewayKey = {};
+        Settings settings = {};
     };
 
     explicit Core(const Setup& setup)
@@ -31,6 +33,7 @@ struct Core {
           baseUrl(setup.baseUrl),
           passwordRounds(setup.passwordRounds),
           gatewayKey(setup.gatewayKey),
+          settings(setup.settings),
           clock(setup.timeline),
           random(setup.seed),
           database(setup.databasePath) {}
@@ -43,12 +46,13 @@ struct Core {
     const QString baseUrl;
     const int passwordRounds;
     const QString gatewayKey;
+    const Settings settings;
     Clock clock;
     Random random;
     Database database;
-    Outbox outbox{dataDir};
+    Outbox outbox{dataDir, settings.outboxLines};
     Ledger ledger{database, clock};
-    Accounts accounts{database, ledger, clock};
+    Accounts accounts{database, ledger, clock, settings.unfinishedSignInLifetime};
     Stakes stakes{database, ledger, clock};
     Router router;
     SocketIoServer sockets{clock};

@@ -25,12 +25,23 @@ HttpResponse Router::answer(const HttpRequest& request) const {
 
 HttpResponse Router::route(const HttpRequest& request) const {
     const QString path = request.url.path();
-    if (const auto call = calls_.find(path); call != calls_.end())
-        return jsonResponse(call->second(request.form()));
+    if (const auto call = calls_.find(path); call != calls_.end()) {
+        const auto& [answer, method] = call->second;
+        return request.method == method ? jsonResponse(answer(request.form())) : notAllowed({method});
+    }
     for (const auto& [prefix, page] : pages_) {
-        if (path.startsWith(prefix)) return page(path.sliced(prefix.size()), request);
+        if (!path.startsWith(prefix)) continue;
+        const auto& [answer, methods] = page;
+        return methods.contains(request.method) ? answer(path.sliced(prefix.size()), request)
+                                                : notAllowed(methods);
     }
     return jsonResponse(refusal("Not found."), 404);
+}
+
+HttpResponse Router::notAllowed(const QByteArrayList& methods) {
+    HttpResponse response = jsonResponse(refusal("This method is not allowed here."), 405);
+    response.headers["allow"] = methods.join(", ");
+    return response;
 }
 
 } // namespace marvolt::backend

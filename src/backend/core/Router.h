@@ -26,18 +26,23 @@ public:
     /// Gets the rest of the path, after the prefix.
     using Page = std::function<HttpResponse(const QString& rest, const HttpRequest&)>;
 
-    /// A call of the API, at "/api/" followed by `name`.
-    void api(const QString& name, Call call) { calls_["/api/" + name] = std::move(call); }
-    /// Anything else: every path that begins with `prefix`.
-    void page(const QString& prefix, Page page) { pages_[prefix] = std::move(page); }
+    /// A call of the API, at "/api/" followed by `name`, made with the method given; others get 405.
+    void api(const QString& name, Call call, const QByteArray& method = "POST") {
+        calls_["/api/" + name] = {std::move(call), method};
+    }
+    /// Anything else: every path that begins with `prefix`, with one of the methods given.
+    void page(const QString& prefix, Page page, QByteArrayList methods = {"GET"}) {
+        pages_[prefix] = {std::move(page), std::move(methods)};
+    }
 
     HttpResponse answer(const HttpRequest& request) const;
 
 private:
     HttpResponse route(const HttpRequest& request) const;
+    static HttpResponse notAllowed(const QByteArrayList& methods);
 
-    std::map<QString, Call> calls_;
-    std::map<QString, Page> pages_;
+    std::map<QString, std::pair<Call, QByteArray>> calls_;
+    std::map<QString, std::pair<Page, QByteArrayList>> pages_;
 };
 
 } // namespace marvolt::backend

@@ -5,7 +5,9 @@
 namespace marvolt::backend {
 namespace {
 
+/// The transaction history's types: a fee and a prize are the game's, a fee given back is a refund.
 constexpr auto ledgerType = "G";
+constexpr auto refundType = "R";
 
 QString nameOf(Game game) {
     return game == Game::Ludo ? "ludo" : "snakes";
@@ -25,6 +27,10 @@ Stakes::Stakes(Database& database, Ledger& ledger, Clock& clock)
         state TEXT NOT NULL DEFAULT 'open' CHECK (state IN ('open', 'settled', 'refunded')),
         prize INTEGER NOT NULL DEFAULT 0,
         ended_at INTEGER))");
+    // Refunds were once booked as the game's.
+    database_.run("UPDATE ledger SET type = ? WHERE type = ? AND reference IN "
+                  "(SELECT 'stake:' || id || ':end' FROM stakes WHERE state = 'refunded')",
+                  {refundType, ledgerType});
     for (const Row& stake : database_.rows("SELECT * FROM stakes WHERE state = 'open'")) refund(stake);
 }
 
@@ -97,11 +103,12 @@ void Stakes::refund(const Row& stake) {
 
 void Stakes::close(const Row& stake, const QString& state, Money prize, Balance payment) {
     const qint64 id = stake.number("id");
+    const QString type = state == "refunded" ? refundType : ledgerType;
     database_.transaction([&] {
         database_.run("UPDATE stakes SET state = ?, prize = ?, ended_at = ? WHERE id = ?",
                       {state, prize, clock_.unixMilliseconds(), id});
         if (payment.total() > 0)
-            ledger_.post({stake.number("user_id"), ledgerType, QString("stake:%1:end").arg(id), payment});
+            ledger_.post({stake.number("user_id"), type, QString("stake:%1:end").arg(id), payment});
     });
 }
 

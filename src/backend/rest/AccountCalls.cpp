@@ -48,7 +48,7 @@ Json userRecord(Core& core, const QString& token) {
 }
 
 bool isMobileNumber(const QString& text) {
-    return matches(text, R"(\+?[0-9]{6,15})");
+    return matches(text, "[0-9]{10}");
 }
 
 bool isEmailAddress(const QString& text) {

@@ -23,6 +23,9 @@ bool isPersonalName(const QString& text);
 
 inline constexpr auto badEmailAddress = "Please enter a valid e-mail address.";
 inline constexpr auto badDisplayName = "Please enter a name of 1 to 40 characters.";
+inline constexpr auto badPersonalName =
+    "Please enter your name as your bank has it: 2 to 40 letters, which may "
+    "include spaces, dots, apostrophes and hyphens.";
 inline constexpr auto unknownMobileNumber = "No account has this mobile number.";
 
 } // namespace marvolt::backend

@@ -1,16 +1,25 @@
 // Six-digit codes that work once, for a short while, and for a few tries. They live in memory only.
+//
+// Each code is sent to a subject, a mobile number or an e-mail address, and the subject is what a guesser is
+// after: so the codes sent to it and the wrong tries at it are counted across all its codes, within a window
+// of the settings, and past either limit it gets no code and takes no try until the window lets it.
 #pragma once
 
+#include "backend/core/Settings.h"
 #include "engine/Clock.h"
 
+#include <deque>
 #include <map>
 
 namespace marvolt::backend {
 
 class OneTimeCodes {
 public:
-    static constexpr Seconds lifetime = 600;
-    static constexpr int tries = 5;
+    struct Issued {
+        /// Empty when the subject has had its codes for now.
+        QString code;
+        QString complaint = {};
+    };
 
     struct Verdict {
         /// For the player; empty when the code is right.
@@ -19,24 +28,38 @@ public:
         QString note = {};
     };
 
-    explicit OneTimeCodes(Clock& clock) : clock_(clock) {}
+    OneTimeCodes(Clock& clock, const Settings& settings) : clock_(clock), settings_(settings) {}
 
+    /// Why the subject can be sent no code now, and when it can; nothing when it can.
+    std::optional<QString> refusalFor(const QString& subject);
     /// `purpose` says who may do what with the code. An earlier code for the same purpose ends.
-    QString issue(const QString& purpose, const QString& note = {});
+    Issued issue(const QString& purpose, const QString& subject, const QString& note = {});
     Verdict redeem(const QString& purpose, const QString& code);
 
 private:
-    struct Issued {
+    struct Code {
         QString code;
+        QString subject;
         QString note;
         Seconds expires = 0;
-        int triesLeft = tries;
+        int triesLeft = 0;
     };
 
-    void forgetExpired();
+    /// When each of the subject's recent codes was sent and each of its wrong tries was made.
+    struct Subject {
+        std::deque<Seconds> codes;
+        std::deque<Seconds> wrongTries;
+    };
+
+    void forgetOld();
+    std::optional<QString> tooManyWrongTries(const Subject& subject) const;
+    /// How long until fewer than `limit` of the times lie within the window.
+    Seconds openAgain(const std::deque<Seconds>& times, int limit) const;
 
     Clock& clock_;
-    std::map<QString, Issued> issued_;
+    const Settings& settings_;
+    std::map<QString, Code> issued_;
+    std::map<QString, Subject> subjects_;
 };
 
 } // namespace marvolt::backend

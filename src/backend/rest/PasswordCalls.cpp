@@ -26,7 +26,9 @@ PasswordCalls::PasswordCalls(Core& core, OneTimeCodes& codes) : core_(core), cod
 Json PasswordCalls::sendCode(const QString& mobile) {
     const auto account = core_.accounts.byMobile(mobile);
     if (!account) return refusal(unknownMobileNumber);
-    core_.outbox.sendText(mobile, "Your Marvolt password code is " + codes_.issue(purposeOf(*account)));
+    const OneTimeCodes::Issued issued = codes_.issue(purposeOf(*account), account->mobile);
+    if (issued.code.isEmpty()) return refusal(issued.complaint);
+    core_.outbox.sendText(mobile, "Your Marvolt password code is " + issued.code);
     return success("We have sent a code to " + mobile);
 }
 

@@ -10,6 +10,12 @@ QString purposeOf(const Account& account) {
     return "mail:" + account.recordId;
 }
 
+/// The app asks for the full name before a withdrawal with "session-data" first, and for the user name, which
+/// other players see, without it or with it last.
+bool isNameCheck(const Form& form) {
+    return !form.fields().empty() && form.fields().front().name == "session-data";
+}
+
 } // namespace
 
 ProfileCalls::ProfileCalls(Core& core, OneTimeCodes& codes) : core_(core), codes_(codes) {
@@ -26,11 +32,14 @@ ProfileCalls::ProfileCalls(Core& core, OneTimeCodes& codes) : core_(core), codes
 
 Json ProfileCalls::update(Account player, const Form& form) {
     if (form.has("name")) {
-        // One field serves both the profile's user name and the name check before a withdrawal.
         const QString name = form.value("name").trimmed();
-        if (!isDisplayName(name)) return refusal(badDisplayName);
-        player.username = name;
-        if (!isPersonalName(player.name)) player.name = name;
+        if (isNameCheck(form)) {
+            if (!isPersonalName(name)) return refusal(badPersonalName);
+            player.name = name;
+        } else {
+            if (!isDisplayName(name)) return refusal(badDisplayName);
+            player.username = name;
+        }
     }
     if (const QString address = form.value("email").trimmed(); form.has("email") && address != player.email) {
         if (!isEmailAddress(address)) return refusal(badEmailAddress);
@@ -56,7 +65,9 @@ Json ProfileCalls::avatars() const {
 
 Json ProfileCalls::sendMailCode(const Account& player, const QString& address) {
     if (!isEmailAddress(address)) return refusal(badEmailAddress);
-    core_.outbox.sendMail(address, "Your Marvolt e-mail code is " + codes_.issue(purposeOf(player), address));
+    const OneTimeCodes::Issued issued = codes_.issue(purposeOf(player), address, address);
+    if (issued.code.isEmpty()) return refusal(issued.complaint);
+    core_.outbox.sendMail(address, "Your Marvolt e-mail code is " + issued.code);
     return success("We have sent a code to " + address);
 }
 

@@ -31,8 +31,8 @@ Json defaults() {
 } // namespace
 
 RemoteConfiguration::RemoteConfiguration(Core& core) : core_(core) {
-    core.router.api("", [](const Form&) { return success("The Marvolt backend is running."); });
-    core.router.api("app_version", [this](const Form&) { return success("App version", current()); });
+    core.router.api("", [](const Form&) { return success("The Marvolt backend is running."); }, "GET");
+    core.router.api("app_version", [this](const Form&) { return success("App version", current()); }, "GET");
     core.router.page("/media/", [this](const QString& name, const HttpRequest&) { return media(name); });
 }
 

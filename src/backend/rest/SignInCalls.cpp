@@ -41,6 +41,7 @@ Json SignInCalls::signUp(const Form& form) {
                     .facebookId = form.value("facebook_id")};
     if (form.has("facebook_id") && !facebookConfirms(form)) return refusal(unconfirmedFacebookId);
     if (const auto complaint = complaintAbout(account)) return refusal(*complaint);
+    if (const auto wait = codes_.refusalFor(account.mobile)) return refusal(*wait);
     if (const QString code = field("referral_code"); !code.isEmpty()) {
         const auto referrer = accounts_.byReferralCode(code);
         if (!referrer) return refusal("This referral code is not valid.");
@@ -56,8 +57,8 @@ Json SignInCalls::signUp(const Form& form) {
         account = accounts_.create(account);
     }
     const QString token = accounts_.openSession(account.id, false);
-    return success(sendCode(account, token),
-                   Json::object({{"token", token}, {"numeric_id", QString::number(account.id)}}));
+    return sendCode(account, token,
+                    Json::object({{"token", token}, {"numeric_id", QString::number(account.id)}}));
 }
 
 std::optional<QString> SignInCalls::complaintAbout(const Account& applicant) {
@@ -76,13 +77,14 @@ std::optional<QString> SignInCalls::complaintAbout(const Account& applicant) {
 Json SignInCalls::login(const Form& form) {
     auto account = accounts_.byMobile(form.value("mobile_no").trimmed());
     if (!account) return refusal(unknownMobileNumber);
+    if (const auto wait = codes_.refusalFor(account->mobile)) return refusal(*wait);
     if (!account->mobileVerified) {
         // Whoever began the sign-up never proved the number, and must keep no way into its owner's account.
         account->facebookId.clear();
         accounts_.save(*account);
     }
     const QString token = accounts_.openSession(account->id, false);
-    return success(sendCode(*account, token), Json::object({{"token", token}}));
+    return sendCode(*account, token, Json::object({{"token", token}}));
 }
 
 Json SignInCalls::facebookLogin(const Form& form) {
@@ -94,7 +96,7 @@ Json SignInCalls::facebookLogin(const Form& form) {
 
 Json SignInCalls::resendCode(const QString& token) {
     const auto session = accounts_.sessionOf(token);
-    return session ? success(sendCode(session->account, token)) : sessionEnded();
+    return session ? sendCode(session->account, token) : sessionEnded();
 }
 
 Json SignInCalls::verifyCode(const QString& token, const QString& code) {
@@ -108,9 +110,11 @@ Json SignInCalls::autoLogin(const QString& token) {
     return accounts_.sessionOf(token) ? success("Welcome", userRecord(core_, token)) : sessionEnded();
 }
 
-QString SignInCalls::sendCode(const Account& account, const QString& token) {
-    core_.outbox.sendText(account.mobile, "Your Marvolt code is " + codes_.issue(purposeOf(token)));
-    return "We have sent a code to " + account.mobile;
+Json SignInCalls::sendCode(const Account& account, const QString& token, Json data) {
+    const OneTimeCodes::Issued issued = codes_.issue(purposeOf(token), account.mobile);
+    if (issued.code.isEmpty()) return refusal(issued.complaint);
+    core_.outbox.sendText(account.mobile, "Your Marvolt code is " + issued.code);
+    return success("We have sent a code to " + account.mobile, std::move(data));
 }
 
 } // namespace marvolt::backend

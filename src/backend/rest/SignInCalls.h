@@ -18,8 +18,8 @@ private:
     Json resendCode(const QString& token);
     Json verifyCode(const QString& token, const QString& code);
     Json autoLogin(const QString& token);
-    /// Gives the message that says so.
-    QString sendCode(const Account& account, const QString& token);
+    /// Gives the reply that says so, with `data`, or the refusal of a number that has had its codes for now.
+    Json sendCode(const Account& account, const QString& token, Json data = Json::object());
 
     Core& core_;
     Accounts& accounts_ = core_.accounts;

@@ -10,6 +10,14 @@ namespace {
 
 constexpr auto productInfo = "Marvolt play money";
 constexpr std::size_t mostOpenPages = 1000;
+constexpr auto askForSession = R"(Basic realm="Marvolt wallet", charset="UTF-8")";
+
+/// The session token of the credentials "numeric id:token"; empty when there are none.
+QString sessionTokenIn(const HttpRequest& request) {
+    const QByteArray header = request.headers.value("authorization").trimmed();
+    if (!header.startsWith("Basic ")) return {};
+    return QString::fromUtf8(QByteArray::fromBase64(header.sliced(6).trimmed())).section(':', 1);
+}
 
 } // namespace
 
@@ -22,9 +30,10 @@ DepositCalls::DepositCalls(Core& core, Gateway& gateway) : core_(core), gateway_
                [this](const Account& player, const Form& form) { return startOrder(player, form); });
     playerCall(core, "cfstatus",
                [this](const Account& player, const Form& form) { return confirmOrder(player, form); });
-    core.router.page("/api/testtxn/", [this](const QString& userId, const HttpRequest& request) {
-        return answerPage(userId, request);
-    });
+    core.router.page(
+        "/api/testtxn/",
+        [this](const QString& userId, const HttpRequest& request) { return answerPage(userId, request); },
+        {"GET", "POST"});
 }
 
 Json DepositCalls::startCardPayment(const Account& player, const Form& form) {
@@ -104,6 +113,17 @@ HttpResponse DepositCalls::answerPage(const QString& userId, const HttpRequest& 
     bool isNumber = false;
     const auto account = core_.accounts.byId(userId.toLongLong(&isNumber));
     if (!isNumber || !account) return {404, depositPageMissing(), "text/html; charset=utf-8"};
+    // The app's web view shows the session as the page's credentials, so the address holds no secret.
+    const auto player = core_.accounts.playerOf(sessionTokenIn(request));
+    if (!player || player->id != account->id) {
+        // The page's own script reads the answer to a payment as JSON.
+        HttpResponse refused = request.method == "POST"
+                                   ? jsonResponse(refusal("Please open this page from the app again."))
+                                   : HttpResponse{200, depositPageRefused(), "text/html; charset=utf-8"};
+        refused.status = player ? 403 : 401;
+        if (!player) refused.headers["www-authenticate"] = askForSession;
+        return refused;
+    }
     if (request.method == "POST") return payOnPage(account->id, request.form());
 
     // Old tickets make way, so that opening pages without paying cannot fill the memory.

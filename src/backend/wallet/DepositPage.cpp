@@ -1,5 +1,7 @@
 #include "backend/wallet/DepositPage.h"
 
+#include "backend/wallet/Amounts.h"
+
 #include <QString>
 
 namespace marvolt::backend {
@@ -70,13 +72,13 @@ QString escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-QByteArray page(const QString& body, const QString& extraScript = {}) {
+QByteArray page(const QString& body, const QString& extraScript = {}, const QString& title = "Add money") {
     return QString(R"(<!DOCTYPE html>
 <html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Add money</title><style>%1</style></head>
+<title>%4</title><style>%1</style></head>
 <body><main>%2</main>%3</body></html>
 )")
-        .arg(style, body, extraScript.isEmpty() ? QString() : "<script>" + extraScript + "</script>")
+        .arg(style, body, extraScript.isEmpty() ? QString() : "<script>" + extraScript + "</script>", title)
         .toUtf8();
 }
 
@@ -86,15 +88,15 @@ QByteArray depositPage(const QString& playerName, const QString& ticket, Money h
     const QString body = QString(R"(
 <span class="badge">Play money: nothing real is paid</span>
 <h1>Add money</h1>
-<p>To the wallet of %1. At most ₹%2 at a time.</p>
+<p>To the wallet of %1. At most %2 at a time.</p>
 <form id="deposit" class="sheet">
   <input type="hidden" name="ticket" value="%3">
   <label for="amount">Amount in rupees</label>
   <input id="amount" name="amount" inputmode="numeric" autocomplete="off" placeholder="100" autofocus>
   <div class="chips">
-    <button type="button" data-amount="100">₹100</button>
-    <button type="button" data-amount="500">₹500</button>
-    <button type="button" data-amount="1000">₹1000</button>
+    <button type="button" data-amount="100">₹ 100</button>
+    <button type="button" data-amount="500">₹ 500</button>
+    <button type="button" data-amount="1000">₹ 1,000</button>
   </div>
   <div id="message" class="message" role="status"></div>
   <button id="pay" class="pay" type="submit">Pay</button>
@@ -103,12 +105,17 @@ QByteArray depositPage(const QString& playerName, const QString& ticket, Money h
     <button id="cancel" type="button">Cancel</button>
   </div>
 </form>)")
-                             .arg(escaped(playerName), QString::number(highest), escaped(ticket));
+                             .arg(escaped(playerName), rupees(highest), escaped(ticket));
     return page(body, script);
 }
 
 QByteArray depositPageMissing() {
     return page(R"(<h1>Add money</h1><p>There is no such player.</p>)");
+}
+
+QByteArray depositPageRefused() {
+    return page(R"(<h1>Add money</h1><p>Please open this page from the app, signed in as the player.</p>)",
+                {}, "Not signed in");
 }
 
 } // namespace marvolt::backend

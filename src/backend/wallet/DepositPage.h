@@ -10,5 +10,7 @@ namespace marvolt::backend {
 
 QByteArray depositPage(const QString& playerName, const QString& ticket, Money highest);
 QByteArray depositPageMissing();
+/// For an opening without the player's own session.
+QByteArray depositPageRefused();
 
 } // namespace marvolt::backend

@@ -49,12 +49,14 @@ Gateway::Gateway(Core& core) : core_(core) {
         created_at INTEGER NOT NULL))");
     core_.database.run("CREATE INDEX IF NOT EXISTS deposits_by_user ON deposits (user_id)");
     // The gateway posts its notices as forms, like the app; they carry no session.
-    core_.router.page("/api/payu-notify", [this](const QString&, const HttpRequest& request) {
-        return answerCardNotice(request.form());
-    });
-    core_.router.page("/api/cf-notify", [this](const QString&, const HttpRequest& request) {
-        return answerOrderNotice(request.form());
-    });
+    core_.router.page(
+        "/api/payu-notify",
+        [this](const QString&, const HttpRequest& request) { return answerCardNotice(request.form()); },
+        {"POST"});
+    core_.router.page(
+        "/api/cf-notify",
+        [this](const QString&, const HttpRequest& request) { return answerOrderNotice(request.form()); },
+        {"POST"});
 }
 
 Deposit Gateway::open(UserId user, const QString& type, Money amount, const QString& mode) {

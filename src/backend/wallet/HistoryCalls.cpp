@@ -7,9 +7,9 @@
 namespace marvolt::backend {
 namespace {
 
-// Every entry in the ledger has happened: nothing there is pending, failed or called off.
 constexpr auto done = "S";
 constexpr auto referralPrefix = "referral:";
+constexpr auto depositPrefix = "deposit:";
 
 Json list(const QString& message, Json::Array items) {
     return success(message, Json::array(std::move(items)));
@@ -17,7 +17,8 @@ Json list(const QString& message, Json::Array items) {
 
 } // namespace
 
-HistoryCalls::HistoryCalls(Core& core, WithdrawalCalls& requests) : core_(core), withdrawals_(requests) {
+HistoryCalls::HistoryCalls(Core& core, WithdrawalCalls& requests, Gateway& gateway)
+    : core_(core), withdrawals_(requests), gateway_(gateway) {
     playerCall(core, "game_history",
                [this](const Account& player, const Form&) { return games(player, Game::Ludo); });
     playerCall(core, "snl-game-history",
@@ -42,18 +43,31 @@ Json HistoryCalls::games(const Account& player, Game game) {
     return list("Game history", std::move(items));
 }
 
-// Oldest first: the app turns the list round.
+// Oldest first: the app turns the list round. Every movement of the ledger has happened; a deposit is listed
+// from the moment it was started, in the state that the gateway's word has brought it to.
 Json HistoryCalls::transactions(const Account& player) {
-    Json::Array items;
+    const auto item = [](const QString& state, Balance change, const QString& type, qint64 createdAt) {
+        return Json::object({{"status", state},
+                             {"txn_amount", change.total()},
+                             {"txn_main_amount", change.main},
+                             {"txn_win_amount", change.win},
+                             {"txn_type", type},
+                             {"created_at", createdAt}});
+    };
+    std::vector<std::pair<qint64, Json>> items;
     for (const Ledger::Entry& entry : core_.ledger.entriesOf(player.id) | std::views::reverse) {
-        items.push_back(Json::object({{"status", done},
-                                      {"txn_amount", entry.change.total()},
-                                      {"txn_main_amount", entry.change.main},
-                                      {"txn_win_amount", entry.change.win},
-                                      {"txn_type", entry.type},
-                                      {"created_at", entry.createdAt}}));
+        if (!entry.reference.startsWith(depositPrefix))
+            items.emplace_back(entry.createdAt, item(done, entry.change, entry.type, entry.createdAt));
     }
-    return list("Transactions", std::move(items));
+    for (const Deposit& deposit : gateway_.depositsOf(player.id) | std::views::reverse) {
+        items.emplace_back(deposit.createdAt, item(deposit.stateCode(), {.main = deposit.amount},
+                                                   deposit.type, deposit.createdAt));
+    }
+    std::ranges::stable_sort(items, {}, &std::pair<qint64, Json>::first);
+
+    Json::Array rows;
+    for (auto& [createdAt, row] : items) rows.push_back(std::move(row));
+    return list("Transactions", std::move(rows));
 }
 
 // Oldest first, like the transactions, each in the state that its request has reached.

@@ -1,15 +1,17 @@
 // The player's histories: games, money movements, withdrawals and referrals. Each is read from the record of
-// what happened: the settled stakes, the ledger and the withdrawal requests; none is kept apart from them.
+// what happened: the settled stakes, the ledger, the deposits and the withdrawal requests; none is kept apart
+// from them.
 #pragma once
 
 #include "backend/core/Core.h"
+#include "backend/wallet/Gateway.h"
 #include "backend/wallet/WithdrawalCalls.h"
 
 namespace marvolt::backend {
 
 class HistoryCalls {
 public:
-    HistoryCalls(Core& core, WithdrawalCalls& requests);
+    HistoryCalls(Core& core, WithdrawalCalls& requests, Gateway& gateway);
 
 private:
     Json games(const Account& player, Game game);
@@ -19,6 +21,7 @@ private:
 
     Core& core_;
     WithdrawalCalls& withdrawals_;
+    Gateway& gateway_;
 };
 
 } // namespace marvolt::backend

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Money highestWithdrawal = 100'000;
 constexpr auto placed = "Withdrawal request placed successfully.";
+/// The transaction history's type for a withdrawal: "other", which the app knows.
+constexpr auto ledgerType = "O";
 
 bool matches(const QString& text, const char* pattern) {
     return QRegularExpression(QString("^(?:%1)$").arg(pattern)).match(text).hasMatch();
@@ -48,6 +50,10 @@ WithdrawalCalls::WithdrawalCalls(Core& core) : core_(core) {
         state TEXT NOT NULL,
         created_at INTEGER NOT NULL))");
     core_.database.run("CREATE INDEX IF NOT EXISTS withdrawals_by_user ON withdrawals (user_id)");
+    // Withdrawals were once booked under a type that the app does not know.
+    core_.database.run("UPDATE ledger SET type = ? WHERE type = 'W'", {ledgerType});
+    for (const Row& pending : core_.database.rows("SELECT id, created_at FROM withdrawals WHERE state = 'P'"))
+        schedulePayout(pending.number("id"), pending.number("created_at"));
     playerCall(core, "last-payout-details",
                [this](const Account& player, const Form& form) { return lastPayout(player, form); });
     playerCall(core, "payout_request",
@@ -62,6 +68,17 @@ std::vector<Withdrawal> WithdrawalCalls::withdrawalsOf(UserId user) {
          core_.database.rows("SELECT * FROM withdrawals WHERE user_id = ? ORDER BY id DESC", {user}))
         withdrawals.push_back(withdrawalOf(row));
     return withdrawals;
+}
+
+void WithdrawalCalls::schedulePayout(qint64 id, qint64 createdAt) {
+    const Seconds waited = static_cast<double>(core_.clock.unixMilliseconds() - createdAt) / 1000;
+    payouts_[id] = core_.clock.after(std::max<Seconds>(0, core_.settings.payoutDelay - waited),
+                                     [this, id] { payOut(id); });
+}
+
+void WithdrawalCalls::payOut(qint64 id) {
+    core_.database.run("UPDATE withdrawals SET state = 'A' WHERE id = ? AND state = 'P'", {id});
+    payouts_.erase(id);
 }
 
 Json WithdrawalCalls::lastPayout(const Account& player, const Form& form) {
@@ -127,11 +144,12 @@ Json WithdrawalCalls::place(Withdrawal withdrawal, const QString& amountText) {
                                                withdrawal.accountNumber, withdrawal.ifsc, withdrawal.upiId,
                                                withdrawal.mobile, core_.clock.unixMilliseconds()});
         if (!core_.ledger.post({withdrawal.user,
-                                "W",
+                                ledgerType,
                                 QString("withdrawal:%1").arg(withdrawal.id),
                                 {.win = -withdrawal.amount}}))
             throw DatabaseError("The win wallet changed under a withdrawal.");
     });
+    schedulePayout(withdrawal.id, core_.clock.unixMilliseconds());
     return success(placed);
 }
 

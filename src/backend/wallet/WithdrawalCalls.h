@@ -1,6 +1,7 @@
 // Withdrawals of winnings: the payout requests to a bank account or a UPI id, the older withdrawal requests
 // to Paytm, PhonePe and Google Pay, and the details of the last payout. A request takes its amount off the
-// win wallet at once, as a ledger entry of type "W", and waits as "P" (pending) until somebody pays it out.
+// win wallet at once, as a ledger entry of type "O" (other), and waits as "P" (pending) until it is paid out:
+// with play money, once the settings' payout delay has passed.
 #pragma once
 
 #include "backend/core/Core.h"
@@ -31,6 +32,10 @@ public:
     std::vector<Withdrawal> withdrawalsOf(UserId user);
 
 private:
+    /// Pays the withdrawal out when its delay has passed, at once if it has.
+    void schedulePayout(qint64 id, qint64 createdAt);
+    void payOut(qint64 id);
+
     Json lastPayout(const Account& player, const Form& form);
     Json requestPayout(const Account& player, const Form& form);
     Json requestWithdrawal(const Account& player, const Form& form);
@@ -38,6 +43,7 @@ private:
     Json place(Withdrawal withdrawal, const QString& amountText);
 
     Core& core_;
+    std::map<qint64, Subscription> payouts_;
 };
 
 } // namespace marvolt::backend

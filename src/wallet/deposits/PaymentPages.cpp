@@ -17,6 +17,12 @@ void PaymentPages::Action_Open_WebView(const QString& url) {
     openPage(page);
 }
 
+QStringList PaymentPages::credentialsFor(const QUrl& page) const {
+    const QUrl own = app_.apiUrl("testtxn/" + defaults_.USERID.get());
+    if (page.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) != own) return {};
+    return {defaults_.USERID.get(), defaults_.AUTH_KEY.get()};
+}
+
 void PaymentPages::openPage(const QUrl& page) {
     // The ways to pay make way for the page, so that its end leaves the lobby.
     lobby_.balances.WalletAddUI.hide();

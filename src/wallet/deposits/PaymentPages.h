@@ -23,6 +23,9 @@ public:
     Q_INVOKABLE void Action_Open_WebView(const QString& url);
     /// A message from the page, with its path.
     Q_INVOKABLE void pageMessage(const QString& path);
+    /// What the view answers when a page asks who is paying: the numeric id and the session token, for the
+    /// server's own deposit page alone, so that its address carries no secret. Empty for any other page.
+    Q_INVOKABLE QStringList credentialsFor(const QUrl& page) const;
     /// The view's own toolbar closes the page without a word to the app.
     Q_INVOKABLE void closePage() { webView.hide(); }
     /// Hides the page on any message, without a refresh. No view is connected to it.

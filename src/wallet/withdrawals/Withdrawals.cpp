@@ -228,7 +228,12 @@ Routine Withdrawals::Withdrwal_Bank_Proccess() {
     hideLoading();
 }
 
+bool Withdrawals::canSubmit(const PayoutForm& form) {
+    return !form.submit || (form.submit->visible() && form.submit->interactable());
+}
+
 void Withdrawals::lockAndSend(const PayoutForm& form) {
+    if (!canSubmit(form)) return;
     form.submit->setInteractable(false);
     tap();
     startSending(form);
@@ -240,7 +245,10 @@ void Withdrawals::tapAndSend(const PayoutForm& form) {
 }
 
 void Withdrawals::startSending(const PayoutForm& form) {
-    if (!sending_.running()) sending_ = start(send(form));
+    if (sending_.running()) return;
+    if (placedForm_ == &form && form.request().encode().body == placedAs_) return unlock(form);
+    placedForm_ = nullptr;
+    sending_ = start(send(form));
 }
 
 void Withdrawals::unlock(const PayoutForm& form) {
@@ -262,6 +270,8 @@ Routine Withdrawals::send(const PayoutForm& form) {
     if (reply.succeeded()) {
         form.info.setText(placed);
         form.empty();
+        placedForm_ = &form;
+        placedAs_ = form.request().encode().body;
         unlock(form);
         lobby_.RefreshData();
     } else {

@@ -102,6 +102,8 @@ private:
     void lockAndSend(const PayoutForm& form);
     void tapAndSend(const PayoutForm& form);
     void startSending(const PayoutForm& form);
+    /// Whether the form's button is there to be pressed: Enter in a field goes by the same rule.
+    static bool canSubmit(const PayoutForm& form);
     void openWallet(const PayoutForm& form, Input& mobile, Input& upiId);
     void unlock(const PayoutForm& form);
     /// The form with "session-data" in developer mode, where the request takes it.
@@ -115,6 +117,10 @@ private:
     const PayoutForm googlePay_;
     /// The request under way: a second tap sends no second withdrawal.
     RoutineHandle sending_;
+    /// The last form whose request was placed, and what it would send now. A tap on it before anything has
+    /// been typed is the second of a double tap, and leaves the answer to the first.
+    const PayoutForm* placedForm_ = nullptr;
+    QByteArray placedAs_;
 };
 
 } // namespace marvolt

@@ -35,7 +35,7 @@ Item {
                 spacing: 0
                 Layout.fillWidth: true
 
-                Heading { text: (view.item?.title ?? "") !== "" ? view.item.title : "Payment"; size: Theme.nameSize; elide: Text.ElideRight; Layout.fillWidth: true }
+                Heading { objectName: "pageTitle"; text: (view.item?.title ?? "") !== "" ? view.item.title : "Payment"; size: Theme.nameSize; elide: Text.ElideRight; Layout.fillWidth: true }
                 Caption { text: String(page.pages.address).replace(/^[a-z]+:\/\/([^/:]+).*$/, "$1"); elide: Text.ElideRight; Layout.fillWidth: true }
             }
             Icon { icon: "lock"; size: 24; color: Theme.muted }

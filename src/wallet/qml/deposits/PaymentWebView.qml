@@ -20,6 +20,17 @@ WebEngineView {
         }
     }
 
+    // The deposit page asks who pays; the app answers for its own server's page alone.
+    onAuthenticationDialogRequested: function (request) {
+        request.accepted = true;
+        const credentials = request.type === AuthenticationDialogRequest.AuthenticationTypeHTTP
+            ? view.pages.credentialsFor(request.url) : [];
+        if (credentials.length === 2)
+            request.dialogAccept(credentials[0], credentials[1]);
+        else
+            request.dialogReject();
+    }
+
     Connections {
         target: view.pages
 
