@@ -149,6 +149,9 @@ TEST_F(Withdrawing, TheNamePromptOpensThePanelOnlyForAnAcceptedName) {
     settle();
     EXPECT_TRUE(wallet().namePrompt.updateNameUI.visible());
     EXPECT_FALSE(forms().WithdrwalUI.visible());
+    // Its message stands in the prompt, and no notice says it again.
+    EXPECT_FALSE(wallet().namePrompt.messageName.text().isEmpty());
+    EXPECT_TRUE(phone.toasts.isEmpty());
 
     // An answer that cannot be read changes nothing, and says so.
     phone.network.script("profile_update", "<html>Bad gateway</html>", 502);
@@ -163,6 +166,7 @@ TEST_F(Withdrawing, TheNamePromptOpensThePanelOnlyForAnAcceptedName) {
     settle();
     EXPECT_FALSE(wallet().namePrompt.updateNameUI.visible());
     EXPECT_TRUE(forms().WithdrwalUI.visible());
+    EXPECT_EQ(phone.toasts.last(), wallet().namePrompt.messageName.text());
     EXPECT_EQ(lobby().profile.txtfullname.text(), "Asha Verma");
 }
 

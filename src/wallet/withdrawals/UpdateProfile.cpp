@@ -39,9 +39,10 @@ Routine UpdateProfile::UpdateName(QString name) {
     defaults_.IsNameValid.set(isNameValid);
     defaults_.FULLNAME.set(textOf(data, "name"));
     lobby_.profile.txtfullname.setText(defaults_.FULLNAME.get());
-    notify(reply.message);
-    // The panel opens only for a name that the server accepts; otherwise the prompt stays, with its message.
+    // The panel opens only for a name that the server accepts; otherwise the prompt stays, with its message,
+    // which a notice would only repeat.
     if (!isNameValid) co_return;
+    notify(reply.message);
     HideName();
     withdrawalPanel_.show();
 }
