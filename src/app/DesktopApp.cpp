@@ -46,7 +46,10 @@ DesktopApp::DesktopApp(const Options& options)
 }
 
 void DesktopApp::boot() {
-    if (!std::exchange(booted_, true)) app_.scenes.load(SceneNumber::boot);
+    if (std::exchange(booted_, true)) return;
+    app_.scenes.load(SceneNumber::boot);
+    // While the splash is up, rather than as the lobby opens.
+    QTimer::singleShot(0, &window_, [] { DesktopNetwork::prepare(); });
 }
 
 DesktopApp::~DesktopApp() {

@@ -5,6 +5,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QSslSocket>
 #include <QWebSocket>
 
 namespace marvolt {
@@ -60,6 +61,10 @@ Subscription DesktopNetwork::begin(const HttpRequest& request, std::function<voi
         reply->disconnect(reply);
         reply->deleteLater();
     });
+}
+
+void DesktopNetwork::prepare() {
+    QSslSocket::supportsSsl();
 }
 
 std::unique_ptr<Link> DesktopNetwork::dial(const QUrl& url) {

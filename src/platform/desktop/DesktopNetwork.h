@@ -14,6 +14,10 @@ public:
     Pending<HttpResponse> send(HttpRequest request) override;
     std::unique_ptr<Link> dial(const QUrl& url) override;
 
+    /// Opens the TLS library, which the first socket would otherwise open, for some milliseconds, as it
+    /// dials.
+    static void prepare();
+
 private:
     Subscription begin(const HttpRequest& request, std::function<void(HttpResponse)> done);
 
