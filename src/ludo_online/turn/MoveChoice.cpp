@@ -32,9 +32,11 @@ Routine MoveChoice::LocalMoveProcess() {
     table_.ActivateTokensOfPlayer(table_.LOCALPLAYERID, movable);
 }
 
-/// A server may ask for the next move before it has acknowledged the last, or before that has been shown.
+/// A server may ask for the next move before it has acknowledged the last, or before that has been shown. The
+/// next move starts from where the last one ends, so it waits for that acknowledgement for as long as a turn
+/// lasts.
 Routine MoveChoice::catchUp() {
-    const Seconds givenUpAt = table_.clock().now() + 1;
+    const Seconds givenUpAt = table_.clock().now() + TurnCountdown::turnSeconds;
     co_await until([&] { return !lastReport_.running() || table_.clock().now() >= givenUpAt; });
     co_await until([this] { return seat().indexes() == table_.board.positionsOf(table_.LOCALPLAYERID); });
 }
@@ -93,8 +95,14 @@ Routine MoveChoice::report(int number, int die, std::function<void()> doActionOn
     const int local = table_.LOCALPLAYERID;
     const int askedIn = table_.turnVersion;
     const int from = table_.board.positionsOf(local)[number];
-    co_await table_.requests.move(table_.room(), local, number, die, table_.DiceArray);
+    const Json answer = co_await table_.requests.move(table_.room(), local, number, die, table_.DiceArray);
 
+    // A refused move walks nothing, however late the refusal comes: the server's next word says where the
+    // token stands. Within the turn the player may choose again.
+    if (answer["status"].textOr() == "0") {
+        if (askedIn == table_.turnVersion) begin();
+        co_return;
+    }
     // A token list that overtook the acknowledgement has made the move already.
     if (table_.board.positionsOf(local)[number] == from) table_.board.MovePlayerAuto(number, die, local);
     if (askedIn != table_.turnVersion) co_return;
