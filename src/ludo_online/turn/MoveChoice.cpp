@@ -32,11 +32,9 @@ Routine MoveChoice::LocalMoveProcess() {
     table_.ActivateTokensOfPlayer(table_.LOCALPLAYERID, movable);
 }
 
-/// A server may ask for the next move before it has acknowledged the last, or before that has been shown. The
-/// next move starts from where the last one ends, so it waits for that acknowledgement for as long as a turn
-/// lasts.
+/// A server may ask for the next move before it has acknowledged the last, or before that has been shown.
 Routine MoveChoice::catchUp() {
-    const Seconds givenUpAt = table_.clock().now() + TurnCountdown::turnSeconds;
+    const Seconds givenUpAt = table_.clock().now() + 1;
     co_await until([&] { return !lastReport_.running() || table_.clock().now() >= givenUpAt; });
     co_await until([this] { return seat().indexes() == table_.board.positionsOf(table_.LOCALPLAYERID); });
 }
@@ -94,7 +92,7 @@ void MoveChoice::DoAutoMoveAfterCallback(int number, int die, std::function<void
 Routine MoveChoice::report(int number, int die, std::function<void()> doActionOnSuccess) {
     const int local = table_.LOCALPLAYERID;
     const int askedIn = table_.turnVersion;
-    const int from = table_.board.positionsOf(local)[number];
+    const int placements = table_.seating.localPlacements;
     const Json answer = co_await table_.requests.move(table_.room(), local, number, die, table_.DiceArray);
 
     // A refused move walks nothing, however late the refusal comes: the server's next word says where the
@@ -103,8 +101,9 @@ Routine MoveChoice::report(int number, int die, std::function<void()> doActionOn
         if (askedIn == table_.turnVersion) begin();
         co_return;
     }
-    // A token list that overtook the acknowledgement has made the move already.
-    if (table_.board.positionsOf(local)[number] == from) table_.board.MovePlayerAuto(number, die, local);
+    // A token list that overtook the acknowledgement has made the move already. Without one, the token walks
+    // from where it stands now, which an earlier move's late acknowledgement may have changed.
+    if (table_.seating.localPlacements == placements) table_.board.MovePlayerAuto(number, die, local);
     if (askedIn != table_.turnVersion) co_return;
     table_.RemoveDice(die);
     if (doActionOnSuccess) doActionOnSuccess();
