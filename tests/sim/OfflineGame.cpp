@@ -77,8 +77,7 @@ private:
         if (token.Index == referee::yard) {
             const referee::Token captured{seat, token.MyOwnID};
             require(capture_ == captured || returning_ == captured, "a token was captured against the rules");
-            capture_.reset();
-            returning_.reset();
+            (capture_ == captured ? capture_ : returning_).reset();
             return;
         }
         require(seat == turn_, "a token moved out of turn");
@@ -127,6 +126,8 @@ private:
         const int next = referee::nextSeat(lastTurn_, [this](int other) { return inPlay(other); });
         if (seat != lastTurn_ || (charged && next == seat)) {
             require(seat == next, "the turn passed to the wrong seat");
+            require(charged || now() < clockFrom_ + turnLength + instant,
+                    "a turn ran out and passed without a charge");
             return resetClock(seat);
         }
         require(!charged, "a missed turn did not pass the turn");
