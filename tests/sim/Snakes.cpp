@@ -153,7 +153,8 @@ private:
     SnakesPlayer& player_;
     const backend::RoomRelay& relay_;
     snakes::PlayerType turn_ = snakes::PlayerType::Player1;
-    bool thrown_ = false;
+    /// What came before the watch began may have been a throw.
+    bool thrown_ = true;
     Subscription changes_;
 };
 
