@@ -115,6 +115,11 @@ void OnlinePlayer::haveMishap() {
     }
 }
 
+void OnlinePlayer::meetTrouble() {
+    troubled = true;
+    disturbFor(bootPatience);
+}
+
 void OnlinePlayer::disturbFor(Seconds duration, std::function<void()> atEnd) {
     disturbedUntil_ = now() + duration;
     if (atEnd) recovery_ = world_.timeline.after(duration, std::move(atEnd));

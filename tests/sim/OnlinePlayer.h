@@ -15,11 +15,9 @@ public:
     void play();
     /// Picks a fault and starts it, unless one is under way.
     void haveMishap();
-    /// Something beyond the phone went wrong, such as a restart of the backend, and the app must recover.
-    void meetTrouble() {
-        troubled = true;
-        disturbFor(0);
-    }
+    /// Something beyond the phone went wrong, such as a restart of the backend, and the app must recover,
+    /// perhaps by way of a boot that waits for its overlay to give up.
+    void meetTrouble();
     void enter(int scene, const HandOver& handOver);
 
     /// Null on any other screen.
