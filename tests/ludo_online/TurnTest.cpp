@@ -108,6 +108,18 @@ TEST_F(Turn, ARefusedMoveHomeIsTakenBackAndCanBeMadeAgain) {
     EXPECT_TRUE(token(me, 0).IsWalk(2));
 }
 
+TEST_F(Turn, TheNextMoveIsOfferedAgainWhenTheLastIsAcknowledgedLate) {
+    startGame("[-1,-1,-1,-1]");
+    askForMove("[6,2]");
+    token(me, 0).click();
+    askForMove("[2]");
+    world.advance(2);
+    EXPECT_EQ(offered(), Numbers{}) << "nothing can walk 2 from the yard";
+    answer("move_made");
+    EXPECT_EQ(settled(me), (Numbers{0, -1, -1, -1}));
+    EXPECT_EQ(offered(), Numbers{0});
+}
+
 TEST_F(Turn, AMoveRefusedAfterTheServerHasMovedOnWalksNothing) {
     startGame("[10,-1,-1,-1]");
     askForMove("[3]");

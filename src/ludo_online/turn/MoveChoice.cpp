@@ -5,6 +5,7 @@
 namespace marvolt {
 
 void MoveChoice::begin() {
+    begunIn_ = table_.turnVersion;
     withdraw();
     table_.hud.DeactivateCurrentPlayerDice(table_.LOCALPLAYERID);
     table_.restart(choosing_, LocalMoveProcess());
@@ -93,6 +94,7 @@ Routine MoveChoice::report(int number, int die, std::function<void()> doActionOn
     const int local = table_.LOCALPLAYERID;
     const int askedIn = table_.turnVersion;
     const int placements = table_.seating.localPlacements;
+    const int sent = ++reportsSent_;
     const Json answer = co_await table_.requests.move(table_.room(), local, number, die, table_.DiceArray);
 
     // A refused move walks nothing, however late the refusal comes: the server's next word says where the
@@ -103,8 +105,15 @@ Routine MoveChoice::report(int number, int die, std::function<void()> doActionOn
     }
     // A token list that overtook the acknowledgement has made the move already. Without one, the token walks
     // from where it stands now, which an earlier move's late acknowledgement may have changed.
-    if (table_.seating.localPlacements == placements) table_.board.MovePlayerAuto(number, die, local);
-    if (askedIn != table_.turnVersion) co_return;
+    const bool walks = table_.seating.localPlacements == placements;
+    if (walks) table_.board.MovePlayerAuto(number, die, local);
+    if (askedIn != table_.turnVersion) {
+        // The server asked for the next move before this acknowledgement came, and that choice was made from
+        // where the token stood before. It is made again, unless a later move is on its way or the turn has
+        // moved on.
+        if (walks && sent == reportsSent_ && begunIn_ == table_.turnVersion) begin();
+        co_return;
+    }
     table_.RemoveDice(die);
     if (doActionOnSuccess) doActionOnSuccess();
 }
