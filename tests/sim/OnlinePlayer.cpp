@@ -117,7 +117,8 @@ void OnlinePlayer::haveMishap() {
 
 void OnlinePlayer::meetTrouble() {
     troubled = true;
-    disturbFor(bootPatience);
+    // The socket backs off from a server that went away, and a boot may wait for its overlay more than once.
+    disturbFor(3 * bootPatience);
 }
 
 void OnlinePlayer::disturbFor(Seconds duration, std::function<void()> atEnd) {
