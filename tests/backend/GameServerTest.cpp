@@ -93,6 +93,21 @@ TEST_F(GameServer, JudgesEveryRequestItself) {
     EXPECT_EQ(inTurn.ask("dice_rolled")["status"], 0) << "a second tap";
 }
 
+TEST_F(GameServer, AnswersARejoinInThePauseAfterARollWithTheTurnThatFollows) {
+    Client& inTurn = startGame();
+    inTurn.ask("dice_rolled");
+    const Seconds rolledAt = world.timeline.now();
+    const Json rejoined = inTurn.ask("join_previous");
+    EXPECT_GE(world.timeline.now() - rolledAt, 0.9) << "every request of the pause is refused";
+    EXPECT_EQ(rejoined["turn_start_at"], 30);
+
+    world.advance(0.1);
+    const bool movePrompted = !inTurn.events["make_move"].empty();
+    EXPECT_EQ(rejoined["current_turn_type"], movePrompted ? "move" : "roll");
+    const Json& prompt = (movePrompted ? inTurn.events["make_move"] : inTurn.events["make_diceroll"]).back();
+    EXPECT_EQ(rejoined["table"]["current_turn"], prompt["position"]);
+}
+
 TEST_F(GameServer, PutsOutAPlayerAtTheFourthMissedTurnAndPaysThePotOnce) {
     Client& loser = startGame();
     Client& winner = otherThan(loser);

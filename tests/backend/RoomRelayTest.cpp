@@ -13,6 +13,7 @@ struct Member : Phone {
                        [this](const Json& change) { heard += change["n"].textOr(); });
         watcher.listen(rooms.spawned, [this](const auto& spawn) { heard += spawn.templateName; });
         watcher.listen(rooms.joinFailed, [this](const QString& message) { heard += message; });
+        watcher.listen(rooms.randomJoinFailed, [this](const QString& message) { heard += message; });
         rooms.connect();
         world.advance(0.1);
     }
@@ -66,6 +67,22 @@ TEST_F(RoomRelay, OnlyTheMasterHandsOverItsRoleAndItPassesOnWhenTheMasterGoes) {
     world.advance(20);
     EXPECT_TRUE(host.rooms.isMaster());
     EXPECT_FALSE(guest.rooms.isConnected());
+}
+
+TEST_F(RoomRelay, ARandomJoinWaitsForTheRoomOfOneWhoWasJustRefusedOnASlowLine) {
+    const Json fee = Json::object({{"amount", 50}});
+    host.rooms.leaveRoom(false);
+    world.advance(0.1);
+    host.rooms.joinRandomRoom(fee, 2);
+    world.advance(0.5);
+    ASSERT_FALSE(host.heard.isEmpty()) << "refused";
+    guest.rooms.joinRandomRoom(fee, 2);
+    // The refusal and the request to create take seconds each way.
+    world.advance(8);
+    host.rooms.createRoom("lair", {.properties = fee, .lobbyProperties = {"amount"}});
+    world.advance(0.5);
+    EXPECT_THAT(guest.heard, ElementsAre());
+    EXPECT_TRUE(guest.rooms.inRoom() && guest.rooms.room().name == "lair");
 }
 
 TEST_F(RoomRelay, TheSharedClockAgreesAcrossItsWrap) {

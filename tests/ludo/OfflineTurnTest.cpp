@@ -144,7 +144,7 @@ TEST_F(OfflineTurn, AnExpiryWaitsForTheWalkOrTheRollAndPassesTheTurnOnce) {
     world.advance(1.5);
     EXPECT_EQ(token(3, 0).cell(), table->Game[3].Way[6]);
     EXPECT_EQ(table->CurrentTurn, 0);
-    EXPECT_EQ(table->Game[3].Life, 3);
+    EXPECT_EQ(table->Game[3].Life, 2) << "the walk is played out, and then the expiry charges the seat";
 
     world.advance(30);
     roll(2);
@@ -152,6 +152,15 @@ TEST_F(OfflineTurn, AnExpiryWaitsForTheWalkOrTheRollAndPassesTheTurnOnce) {
     EXPECT_EQ(table->CurrentTurn, 1);
     EXPECT_EQ(table->Game[0].Life, 2);
     EXPECT_FALSE(token(0, 0).interactable());
+}
+
+TEST_F(OfflineTurn, ASixThatLandsAfterTheExpiryCostsALifeAndNoFreshCountdown) {
+    sit();
+    world.advance(30.6);
+    roll(6);
+    world.advance(0.5);
+    EXPECT_EQ(table->Game[0].Life, 2);
+    EXPECT_EQ(table->CurrentTurn, 2);
 }
 
 TEST_F(OfflineTurn, ADoubleTapOnSkipCostsOneLifeAndEndsTheRoll) {

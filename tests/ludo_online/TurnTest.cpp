@@ -108,6 +108,30 @@ TEST_F(Turn, ARefusedMoveHomeIsTakenBackAndCanBeMadeAgain) {
     EXPECT_TRUE(token(me, 0).IsWalk(2));
 }
 
+TEST_F(Turn, TheNextMoveIsOfferedAgainWhenTheLastIsAcknowledgedLate) {
+    startGame("[-1,-1,-1,-1]");
+    askForMove("[6,2]");
+    token(me, 0).click();
+    askForMove("[2]");
+    world.advance(2);
+    EXPECT_EQ(offered(), Numbers{}) << "nothing can walk 2 from the yard";
+    answer("move_made");
+    EXPECT_EQ(settled(me), (Numbers{0, -1, -1, -1}));
+    EXPECT_EQ(offered(), Numbers{0});
+}
+
+TEST_F(Turn, AMoveRefusedAfterTheServerHasMovedOnWalksNothing) {
+    startGame("[10,-1,-1,-1]");
+    askForMove("[3]");
+    token(me, 0).click();
+    // The move reached the server after the turn had run out and the next had begun.
+    tell("life_deduct", "'position':2");
+    tell("make_diceroll", "'position':0,'dices_rolled':[],'dice':0," + tokens("a", "[10,-1,-1,-1]"));
+    answer("move_made", json("{'status':0,'message':'That is not possible now.'}"));
+    EXPECT_EQ(settled(me), (Numbers{10, -1, -1, -1}));
+    EXPECT_EQ(table->board.positionsOf(me), (Numbers{10, -1, -1, -1}));
+}
+
 TEST_F(Turn, ATokenListEndsAMoveOnTheRightCellWheneverItComes) {
     startGame("[]");
     const QByteArray move = "'player_index':0,'token_index':1,'dice_value':4";

@@ -4,9 +4,6 @@ namespace marvolt::sim {
 namespace {
 
 constexpr Seconds frameLength = 0.2;
-constexpr Seconds longestLag = 2.5;
-/// Enough for the longest back-off of the socket, or for a boot, the lobby and the rejoin.
-constexpr Seconds recoveryTime = 25;
 /// A boot that found no network offers Retry only when its overlay gives up.
 constexpr Seconds bootPatience = 31;
 
@@ -14,12 +11,17 @@ enum class Mishap { Lag, Stall, Drop, Outage, NewAddress, Background, Restart, I
 
 } // namespace
 
-OnlinePlayer::OnlinePlayer(testing::World& world, const QString& name)
-    : player(world.addPlayer(name)), phone(world, frameLength), world_(world), random_(world.random) {
+OnlinePlayer::OnlinePlayer(testing::World& world, const QString& name, Seconds longestLag)
+    : player(world.addPlayer(name)),
+      phone(world, frameLength),
+      world_(world),
+      random_(world.random),
+      longestLag_(longestLag),
+      recoveryTime_(std::max(25.0, 15 + 4 * longestLag)) {
     phone.network.latency = [this] {
         // What piles up during a stall arrives in one burst.
         if (now() < stalledUntil_) return stalledUntil_ - now();
-        return random_.between(0.005, now() < laggingUntil_ ? longestLag : 0.1);
+        return random_.between(0.005, now() < laggingUntil_ ? longestLag_ : 0.1);
     };
     phone.signIn(player);
     phone.app().defaults.LASTCOLOR.set(random_.range(0, 4));
@@ -37,11 +39,11 @@ bool OnlinePlayer::idlesInLobby() {
 }
 
 bool OnlinePlayer::undisturbed() const {
-    return now() > std::max(disturbedUntil_, bootStrandedUntil_) + recoveryTime;
+    return now() > std::max(disturbedUntil_, bootStrandedUntil_) + recoveryTime_;
 }
 
 bool OnlinePlayer::looksSeated() const {
-    return now() > disturbedUntil_ + 2 * longestLag + 1 && now() > lastUnseated_ + 2;
+    return now() > disturbedUntil_ + 2 * longestLag_ + 1 && now() > lastUnseated_ + 2;
 }
 
 bool OnlinePlayer::covered() {
@@ -111,6 +113,12 @@ void OnlinePlayer::haveMishap() {
         table()->Action_Exit_Yes();
         return disturbFor(0);
     }
+}
+
+void OnlinePlayer::meetTrouble() {
+    troubled = true;
+    // The socket backs off from a server that went away, and a boot may wait for its overlay more than once.
+    disturbFor(3 * bootPatience);
 }
 
 void OnlinePlayer::disturbFor(Seconds duration, std::function<void()> atEnd) {

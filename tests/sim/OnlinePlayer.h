@@ -8,12 +8,16 @@ namespace marvolt::sim {
 
 class OnlinePlayer {
 public:
-    OnlinePlayer(testing::World& world, const QString& name);
+    /// On a bad line, a message may take up to `longestLag` each way.
+    OnlinePlayer(testing::World& world, const QString& name, Seconds longestLag);
 
     /// One glance at the screen, and perhaps a tap.
     void play();
     /// Picks a fault and starts it, unless one is under way.
     void haveMishap();
+    /// Something beyond the phone went wrong, such as a restart of the backend, and the app must recover,
+    /// perhaps by way of a boot that waits for its overlay to give up.
+    void meetTrouble();
     void enter(int scene, const HandOver& handOver);
 
     /// Null on any other screen.
@@ -42,6 +46,9 @@ private:
 
     testing::World& world_;
     Random& random_;
+    const Seconds longestLag_;
+    /// Enough for the longest back-off of the socket, or for a boot, the lobby and the rejoin.
+    const Seconds recoveryTime_;
     Seconds disturbedUntil_ = -1000;
     Seconds bootStrandedUntil_ = -1000;
     Seconds lastUnseated_ = 0;

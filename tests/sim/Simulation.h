@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <stdexcept>
 
 namespace marvolt::sim {
@@ -12,6 +13,12 @@ namespace marvolt::sim {
 struct Trial {
     quint32 seed = 0;
     bool faults = false;
+    /// The longest one-way delay of a faulty line; nothing for each mode's own.
+    std::optional<Seconds> lag;
+    /// The game server sends only what the table protocol promises.
+    bool strict = false;
+
+    Seconds lagOr(Seconds usual) const { return lag.value_or(usual); }
 };
 
 struct Failure : std::runtime_error {

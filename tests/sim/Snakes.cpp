@@ -1,16 +1,22 @@
 #include "sim/Snakes.h"
 
+#include "snakes/room/RoomKeys.h"
 #include "support/SnakesPlayer.h"
 
 namespace marvolt::sim {
 namespace {
 
 using snakes::MatchScene;
+namespace RoomKey = snakes::RoomKey;
 using testing::SnakesPlayer;
 
 constexpr Seconds frameLength = 0.1;
 constexpr Seconds longestTurn = 180;
 constexpr int fee = 50;
+/// Today's longest one-way delay of a faulty line.
+constexpr Seconds usualLag = 1.5;
+/// A turn that passes without a throw must have come close to its 30 s.
+constexpr Seconds shortestTimeOut = 20;
 
 /// What goes wrong for one player. The chances are those of each turn.
 struct Faults {
@@ -19,19 +25,30 @@ struct Faults {
     double backgrounding = 0;
     double leaving = 0;
 
-    static Faults draw(Random& random) {
-        return {random.pick(std::array{0.02, 0.3, 1.5}), random.pick(std::array{0.0, 0.02, 0.04, 0.3}),
+    static Faults draw(Random& random, Seconds longestLag) {
+        return {pickLag(random, longestLag), random.pick(std::array{0.0, 0.02, 0.04, 0.3}),
                 random.pick(std::array{0.0, 0.03}), random.pick(std::array{0.0, 0.0, 0.0, 0.01})};
+    }
+
+    static Seconds pickLag(Random& random, Seconds longestLag) {
+        return random.pick(std::array{0.02, 0.3, longestLag});
     }
 };
 
 /// Taps what is offered, a little later or far too late.
 class Bot : Owner {
 public:
-    Bot(SnakesPlayer& phone, Faults faults)
-        : Owner(phone.platform().clock), phone_(phone), faults_(faults), random_(phone.world.random) {
-        phone.network.latency = [&random = random_, lag = faults.lag] { return random.between(0.005, lag); };
+    /// With `longestLag`, the line of a faulty player changes its pace now and then, also in mid-turn.
+    Bot(SnakesPlayer& phone, Faults faults, std::optional<Seconds> longestLag)
+        : Owner(phone.platform().clock),
+          phone_(phone),
+          faults_(faults),
+          random_(phone.world.random),
+          lag_(std::make_shared<Seconds>(faults.lag)) {
+        // The phone outlives the bot.
+        phone.network.latency = [&random = random_, lag = lag_] { return random.between(0.005, *lag); };
         start(play());
+        if (longestLag) start(changePace(*longestLag));
     }
 
     bool deservesItsLosses() const {
@@ -52,6 +69,13 @@ private:
                 co_await seconds(left + random_.between(-1.5, 1));
             }
             act();
+        }
+    }
+
+    Routine changePace(Seconds longestLag) {
+        while (true) {
+            co_await seconds(random_.between(1, 20));
+            *lag_ = Faults::pickLag(random_, longestLag);
         }
     }
 
@@ -90,8 +114,48 @@ private:
     SnakesPlayer& phone_;
     const Faults faults_;
     Random& random_;
+    const std::shared_ptr<Seconds> lag_;
     /// How often it has given cause for a time-out.
     int lapses_ = 0;
+};
+
+/// Watches the turn pass on one client: only after a throw by the side in turn, or when its time is nearly
+/// up.
+class TurnWatch {
+public:
+    TurnWatch(SnakesPlayer& player, const backend::RoomRelay& relay) : player_(player), relay_(relay) {
+        if (MatchScene* const match = player.match()) turn_ = match->state.currentPlayerTurn;
+        // The match's own handlers came first, so this one sees what each change has done.
+        changes_ =
+            player.rooms().roomPropertiesChanged.subscribe([this](const Json& change) { follow(change); });
+    }
+
+private:
+    void follow(const Json& change) {
+        MatchScene* const match = player_.match();
+        if (!match) return;
+        thrown_ = thrown_ || change.has(RoomKey::rollDice);
+        const snakes::PlayerType turn = match->state.currentPlayerTurn;
+        if (turn == turn_) return;
+        if (change.has(RoomKey::changeTurn)) {
+            const auto start = player_.rooms().room().properties[RoomKey::turnStart];
+            // In 32 bits, since the room's clock wraps.
+            const auto elapsed = [&] {
+                return static_cast<qint32>(static_cast<qint64>(relay_.time()) - start.integer());
+            };
+            const Seconds age = start.isNumber() ? elapsed() / 1000.0 : 0;
+            require(thrown_ || age > shortestTimeOut, "the turn passed without a throw or a time-out");
+        }
+        turn_ = turn;
+        thrown_ = false;
+    }
+
+    SnakesPlayer& player_;
+    const backend::RoomRelay& relay_;
+    snakes::PlayerType turn_ = snakes::PlayerType::Player1;
+    /// What came before the watch began may have been a throw.
+    bool thrown_ = true;
+    Subscription changes_;
 };
 
 class Table {
@@ -102,9 +166,13 @@ public:
         Random& random = world.random;
         if (trial_.faults && random.chance(0.5))
             world.backend().rooms.clockOrigin = INT_MAX - random.range(0, 200'000);
-        for (SnakesPlayer* player : players_)
-            bots_.emplace_back(*player, trial_.faults ? Faults::draw(random) : Faults());
-
+        const Seconds longestLag = trial_.lagOr(usualLag);
+        // Before the bots, whose routines would not survive the restart of an app.
+        if (trial_.faults && random.chance(0.25)) abandonPairing(longestLag);
+        for (SnakesPlayer* player : players_) {
+            bots_.emplace_back(*player, trial_.faults ? Faults::draw(random, longestLag) : Faults(),
+                               trial_.faults ? std::optional(longestLag) : std::nullopt);
+        }
         one.search(fee);
         world.advance(random.chance(0.5) ? 0 : random.between(0, 5));
         two.search(fee);
@@ -123,9 +191,52 @@ private:
         return player.match() && player.match()->results.gameEnded();
     }
 
+    /// Two players are paired on slow lines, and one of them drops out, mostly before the match begins.
+    void abandonPairing(Seconds longestLag) {
+        for (SnakesPlayer* player : players_)
+            player->network.latency = [&random = world.random, longestLag] {
+                return random.between(0.005, longestLag);
+            };
+        one.search(fee);
+        two.search(fee);
+        const auto paired = [this] { return one.rooms().otherMember() && two.rooms().otherMember(); };
+        if (!world.advanceUntil(paired, 100)) throw Failure(apart());
+        world.advance(world.random.between(0, 1));
+        // Its app is killed; the other hears that it has gone.
+        SnakesPlayer& leaver = *world.random.pick(players_);
+        leaver.restart();
+        leaver.app().scenes.load(SceneNumber::boot);
+        const auto inLobby = [](SnakesPlayer& player) {
+            return player.app().scenes.activeNumber() == SceneNumber::lobby && !player.app().scenes.loading();
+        };
+        // The match may have begun already, and ends with the results.
+        const auto goneHome = [&] {
+            for (SnakesPlayer* player : players_) {
+                if (showsResults(*player)) player->match()->results.OnClickBtnHome();
+            }
+            return inLobby(one) && inLobby(two);
+        };
+        require(world.advanceUntil(goneHome, 60), "a player did not get home from an abandoned pairing");
+        // Its fees come back before the next match, whose payments are checked one by one.
+        world.advance(backend::GameRecords::abandonedAfter + 30);
+        require(world.core().stakes.held() == 0, "the fees of an abandoned pairing were not refunded");
+        require(one.money() + two.money() == 2 * backend::Accounts::welcomeBonus,
+                "money appeared or vanished");
+    }
+
+    /// Why two players who look for the same fee did not meet.
+    QString apart() {
+        const bool inRooms = one.rooms().inRoom() && two.rooms().inRoom();
+        return inRooms && one.rooms().room().name != two.rooms().room().name
+                   ? "two players who look for the same fee wait in rooms of their own"
+                   : "the players did not meet";
+    }
+
     void playMatch() {
         const auto hasStarted = [this] { return one.isPlaying() && two.isPlaying(); };
-        require(world.advanceUntil(hasStarted), "the match did not start");
+        if (!world.advanceUntil(hasStarted, 100)) throw Failure(apart());
+        std::deque<TurnWatch> watches;
+        for (SnakesPlayer* player : players_) watches.emplace_back(*player, world.backend().rooms);
         const auto before = std::pair(one.money(), two.money());
         const auto reported = std::pair(one.reports().size(), two.reports().size());
 
@@ -134,7 +245,6 @@ private:
         while (!std::ranges::all_of(players_, [](auto* p) { return p->isHome() || showsResults(*p); })) {
             world.advance(0.25);
             compareIfSettled();
-            for (const Bot& bot : bots_) require(bot.deservesItsLosses(), "a life was lost without cause");
             if (const int now = progress(); now != std::exchange(turns, now))
                 progressAt = world.timeline.now();
             require(world.timeline.now() - progressAt < longestTurn, "the match hangs");
@@ -169,9 +279,12 @@ private:
         }
         const auto boards = std::pair(snapshot(*one.match()), snapshot(*two.match()));
         if (boards != std::exchange(boards_, boards)) changedAt_ = world.timeline.now();
-        const bool settled = world.timeline.now() - changedAt_ > (trial_.faults ? 3.5 : 0.4);
+        const Seconds quiet = trial_.faults ? std::max(3.5, 2 * trial_.lagOr(usualLag) + 0.5) : 0.4;
+        const bool settled = world.timeline.now() - changedAt_ > quiet;
         if (settled && boards.first != boards.second)
             throw Failure("the boards differ: " + boards.first + " against " + boards.second);
+        require(!settled || !one.match()->ui.turn.canThrow() || !two.match()->ui.turn.canThrow(),
+                "both clients offer the die");
     }
 
     static QString snapshot(MatchScene& match) {

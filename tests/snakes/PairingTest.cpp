@@ -21,6 +21,36 @@ struct Pairing : ::testing::Test {
     }
 };
 
+TEST_F(Pairing, AVeryLateRecordOfAnAbandonedPairingLeavesTheNextMatchItsCode) {
+    // Asha's first request for a match record is answered half a minute late.
+    bool slowed = false;
+    int slowCalls = 0;
+    asha.network.latency = [&] {
+        if (!slowed && !asha.network.requestsTo("create-game-record").empty()) {
+            slowed = true;
+            slowCalls = 2;
+        }
+        return slowCalls-- > 0 ? 15.0 : 0.01;
+    };
+    asha.search(50);
+    bilal.search(50);
+    ASSERT_TRUE(world.advanceUntil([&] { return slowed; }, 20));
+    bilal.restart();
+    bilal.app().scenes.load(SceneNumber::boot);
+    ASSERT_TRUE(
+        world.advanceUntil([&] { return asha.isHome() && bilal.reaches(SceneNumber::lobby, 0); }, 20));
+
+    world.advance(1);
+    asha.search(50);
+    bilal.search(50);
+    ASSERT_TRUE(matchStarts());
+    world.advance(30);
+    const QString code = bilal.app().service<SnL::GameManager>().RoomCode;
+    EXPECT_FALSE(code.isEmpty());
+    EXPECT_EQ(asha.app().service<SnL::GameManager>().RoomCode, code);
+    asha.network.latency = [] { return 0.01; };
+}
+
 TEST_F(Pairing, TheLobbysButtonFollowsTheRemoteSwitchAndDoesNothingUnderMaintenance) {
     const auto tapWith = [&](const QByteArray& configuration) {
         replaceFile(world.folder.filePath("app_version.json"), configuration);

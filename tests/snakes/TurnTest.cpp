@@ -34,6 +34,18 @@ TEST_F(Match, AMoveEndsWhereTheRulesSayOnBothBoards) {
     }
 }
 
+TEST_F(Match, ALateReportOfATimeOutDoesNotEndTheTurnAfterIt) {
+    world.advance(32);
+    ASSERT_EQ(thrower(), &bilal);
+    move(2, 3);
+    ASSERT_EQ(thrower(), &asha);
+    // Asha's own word of her time-out, held up on a slow line.
+    asha.rooms().setRoomProperties({{RoomKey::changeTurn, toJson(asha.match()->state.me)}});
+    world.advance(0.5);
+    EXPECT_EQ(thrower(), &asha);
+    EXPECT_EQ(bilal.match()->state.currentPlayerTurn, asha.match()->state.me);
+}
+
 TEST_F(Match, ATurnWritesItsKeysInOrder) {
     place(0, 0);
     QStringList keys;

@@ -51,7 +51,7 @@ void GameServer::serveTables() {
     onPlayer("leaveTable", &GameServer::leaveTable);
 
     onSeated("join_previous",
-             [](LudoTable& table, int seat, const Request& request) { request.answer(table.welcome(seat)); });
+             [](LudoTable& table, int seat, const Request& request) { table.rejoin(seat, request.answer); });
     onSeated("dice_rolled",
              [](LudoTable& table, int seat, const Request& request) { table.roll(seat, request.answer); });
     onSeated("move_made", [](LudoTable& table, int seat, const Request& request) {
@@ -152,7 +152,7 @@ LudoTable& GameServer::open(const TableTerms& terms, const Account& creator) {
     do {
         state.room = QString::number(core_.random.range(100'000, 1'000'000));
     } while (find([&](const LudoTable& table) { return table.state().room == state.room; }));
-    return tables_.emplace_back(core_, presence_, std::move(state));
+    return tables_.emplace_back(core_, presence_, manners, std::move(state));
 }
 
 LudoTable* GameServer::tableOf(UserId user) {

@@ -18,6 +18,9 @@ public:
     /// The table at which the user holds a seat, or null.
     LudoTable* tableOf(UserId user);
 
+    /// For every table, the running ones too.
+    TableManners manners;
+
 private:
     using Request = SocketIoServer::Request;
 

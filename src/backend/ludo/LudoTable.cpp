@@ -16,7 +16,7 @@ constexpr Seconds startPause = 1.5;
 
 constexpr int shownTurnTime = 30;
 /// The app's countdown ends after 31 s.
-constexpr Seconds turnTime = 32;
+constexpr Seconds lenientTurnTime = 32;
 constexpr Seconds rollPause = 0.9;
 constexpr Seconds uselessRollPause = 1.4;
 constexpr Seconds capturePause = 1.2;
@@ -27,8 +27,8 @@ Seconds walkTime(int die) {
 
 } // namespace
 
-LudoTable::LudoTable(Core& core, Presence& presence, TableState state)
-    : Owner(core.clock), core_(core), presence_(presence), state_(std::move(state)) {
+LudoTable::LudoTable(Core& core, Presence& presence, const TableManners& manners, TableState state)
+    : Owner(core.clock), core_(core), presence_(presence), manners_(manners), state_(std::move(state)) {
     start(sweepWaitingRoom());
 }
 
@@ -90,17 +90,28 @@ Json LudoTable::welcome(int seat) const {
     std::vector<int> dice = state_.game ? state_.game->dice() : std::vector<int>();
     if (isRoll && !dice.empty()) dice.push_back(6);
 
-    return Json::object(
-        {{"status", 1},
-         {"message", "Table joined"},
-         {"table", state_.describe()},
-         {"position", seat},
-         {"turn_start_at", deadline_ ? secondsUntil(*deadline_ - (turnTime - shownTurnTime)) : shownTurnTime},
-         {"dice", 0},
-         {"dices_rolled", Json::arrayOf(dice)},
-         {"game_started", state_.game.has_value()},
-         {"current_turn_type", isRoll ? "roll" : "move"},
-         {"timerStart", state_.game ? 0 : secondsUntil(state_.players.at(seat).waitsUntil)}});
+    return Json::object({{"status", 1},
+                         {"message", "Table joined"},
+                         {"table", state_.describe()},
+                         {"position", seat},
+                         {"turn_start_at", deadline_ ? secondsUntil(*deadline_ - (turnTime() - shownTurnTime))
+                                                     : shownTurnTime},
+                         {"dice", 0},
+                         {"dices_rolled", Json::arrayOf(dice)},
+                         {"game_started", state_.game.has_value()},
+                         {"current_turn_type", isRoll ? "roll" : "move"},
+                         {"timerStart", state_.game ? 0 : secondsUntil(state_.players.at(seat).waitsUntil)}});
+}
+
+void LudoTable::rejoin(int seat, const Answer& answer) {
+    if (!state_.game || awaitsPlayer() || state_.game->phase() == Phase::Over) return answer(welcome(seat));
+    rejoins_.emplace_back(seat, answer);
+}
+
+void LudoTable::answerRejoins() {
+    for (const auto& [seat, answer] : std::exchange(rejoins_, {})) {
+        if (state_.seatOf(state_.players.at(seat).account.id)) answer(welcome(seat));
+    }
 }
 
 void LudoTable::roll(int seat, const Answer& answer) {
@@ -108,7 +119,8 @@ void LudoTable::roll(int seat, const Answer& answer) {
 
     const int die = core_.random.range(1, 7);
     const std::vector<int> rolled = state_.game->roll(die);
-    answer(Json::object({{"status", 1}, {"dice", die}, {"dices_rolled", Json::arrayOf(rolled)}}));
+    acknowledge(answer,
+                Json::object({{"status", 1}, {"dice", die}, {"dices_rolled", Json::arrayOf(rolled)}}));
     broadcast("dice_rolled", {{"position", seat}, {"dice_value", die}}, seat);
     restart(next_, awaitPlayer(state_.game->dice().empty() ? uselessRollPause : rollPause));
 }
@@ -118,7 +130,7 @@ void LudoTable::move(int seat, int token, int die, const Answer& answer) {
 
     const auto captured = state_.game->move(token, die);
     settleIfOver();
-    answer(Json::object({{"status", 1}}));
+    acknowledge(answer, Json::object({{"status", 1}}));
     broadcast("move_made", {{"player_index", seat}, {"token_index", token}, {"dice_value", die}}, seat);
     restart(next_, showMove(seat, die, captured));
 }
@@ -141,9 +153,9 @@ Routine LudoTable::awaitPlayer(Seconds pause) {
     deadline_.reset();
     if (pause > 0) co_await seconds(pause);
     while (state_.game->phase() != Phase::Over) {
-        deadline_ = clock().now() + turnTime;
+        deadline_ = clock().now() + turnTime();
         prompt();
-        co_await seconds(turnTime);
+        co_await seconds(turnTime());
         missTurn();
     }
     announceEnd();
@@ -166,15 +178,26 @@ void LudoTable::settleIfOver() {
 
 void LudoTable::announceEnd() {
     deadline_.reset();
+    answerRejoins();
     broadcast("end_game", {{"game_data", state_.ranking()}});
     closed_ = true;
 }
 
 /// An app acts on any acknowledgement, so a refused one is told again how things stand.
 void LudoTable::refuse(int seat, const Answer& answer) {
-    answer(refusal("That is not possible now."));
+    acknowledge(answer, refusal("That is not possible now."));
+    if (!manners_.retellsAfterRefusal) return;
     sendTokenList(seat);
     if (mayAct(seat)) prompt(seat);
+}
+
+Seconds LudoTable::turnTime() const {
+    return manners_.waitsForLateMoves ? lenientTurnTime : shownTurnTime;
+}
+
+void LudoTable::acknowledge(const Answer& answer, const Json& reply) {
+    if (manners_.answersAtOnce) return answer(reply);
+    after(core_.random.between(0, TableManners::longestAnswerDelay), [answer, reply] { answer(reply); });
 }
 
 void LudoTable::prompt(std::optional<int> onlySeat) {
@@ -185,10 +208,9 @@ void LudoTable::prompt(std::optional<int> onlySeat) {
     // The die is drawn only when it is asked for, so "dice" names none.
     if (isRoll) payload.insert(payload.end(), {{"dice", 0}, {"tokens", state_.tokenList()}});
 
-    if (onlySeat)
-        send(*onlySeat, event, payload);
-    else
-        broadcast(event, payload);
+    if (onlySeat) return send(*onlySeat, event, payload);
+    answerRejoins();
+    broadcast(event, payload);
 }
 
 void LudoTable::react(int seat, int reaction) {

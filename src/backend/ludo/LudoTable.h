@@ -9,11 +9,25 @@
 
 namespace marvolt::backend {
 
+/// What a table does beyond what the table protocol promises. An app that needs any of it is wrong, so a test
+/// can turn it all off.
+struct TableManners {
+    /// A refusal is followed by the token list and, for the seat in turn, by its prompt again.
+    bool retellsAfterRefusal = true;
+    /// The turn clock allows 2 s more than it announces, for a move that is on its way.
+    bool waitsForLateMoves = true;
+    /// An acknowledgement leaves before anything that the request sets off; else up to this much later.
+    bool answersAtOnce = true;
+    static constexpr Seconds longestAnswerDelay = 1.5;
+
+    static TableManners strict() { return {false, false, false}; }
+};
+
 class LudoTable : public Owner {
 public:
     using Answer = std::function<void(const Json&)>;
 
-    LudoTable(Core& core, Presence& presence, TableState state);
+    LudoTable(Core& core, Presence& presence, const TableManners& manners, TableState state);
 
     const TableState& state() const { return state_; }
     bool hasFreeSeat() const { return !closed_ && std::ssize(state_.players) < state_.terms.players; }
@@ -27,6 +41,8 @@ public:
     void leave(int seat);
     /// The answer to a join or a rejoin.
     Json welcome(int seat) const;
+    /// Answers a rejoin with the turn as it stands: in the pause after a roll or a move, once it is over.
+    void rejoin(int seat, const Answer& answer);
 
     void roll(int seat, const Answer& answer);
     void move(int seat, int token, int die, const Answer& answer);
@@ -43,7 +59,10 @@ private:
     void announceEnd();
     void refuse(int seat, const Answer& answer);
     void prompt(std::optional<int> onlySeat = {});
+    void answerRejoins();
     bool mayAct(int seat) const { return awaitsPlayer() && state_.game->turn() == seat; }
+    Seconds turnTime() const;
+    void acknowledge(const Answer& answer, const Json& reply);
 
     /// Adds the room to the payload.
     void send(int seat, const QString& event, Json::Object payload);
@@ -51,10 +70,13 @@ private:
 
     Core& core_;
     Presence& presence_;
+    const TableManners& manners_;
     TableState state_;
     /// The one routine that leads to whatever happens next.
     RoutineHandle next_;
     std::optional<Seconds> deadline_;
+    /// Rejoins that wait for the end of a pause.
+    std::vector<std::pair<int, Answer>> rejoins_;
     bool closed_ = false;
 };
 

@@ -8,7 +8,8 @@ namespace marvolt::backend {
 namespace {
 
 constexpr Seconds longestSilence = 15;
-constexpr Seconds timeToCreate = 3;
+/// A slow line takes seconds for the refusal and as long again for the room that follows it.
+constexpr Seconds timeToCreate = 2 * longestSilence;
 constexpr qsizetype longestFrame = 16 * 1024;
 constexpr std::size_t longestHistory = 64;
 
@@ -65,6 +66,8 @@ void RoomRelay::receive(Client& client, const RoomFrame& frame) {
         return tellTime(Op::Welcome);
     }
     if (frame.op == Op::Ping) return tellTime(Op::Pong);
+    // Whatever it asks for next, it is no longer about to create the room that it searched for in vain.
+    client.expectedUntil = 0;
     if (frame.op == Op::Leave) {
         unseat(client, body["inactive"].boolean());
         return client.send({Op::Left});

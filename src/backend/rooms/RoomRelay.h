@@ -56,7 +56,8 @@ private:
         Room* room = nullptr;
         int actor = 0;
         RoutineHandle search;
-        /// What its last random join asked for in vain, and until when it is expected to create such a room.
+        /// What its last random join asked for in vain, and until when it is expected to create such a room:
+        /// until its next request, or for as long as a slow line may take.
         Json wanted;
         Seconds expectedUntil = 0;
     };

@@ -76,6 +76,8 @@ void GameManager::DiceThrow(int index) {
 
 void GameManager::GetActiveTurn() {
     if (WinCheck()) return;
+    // A turn that has run out ends here, whatever the roll or the walk has earned.
+    if (turnRanOut_) return forfeitTurn();
     const int id = NexTurn();
     app.sound.TimerSoundoff();
     restart(countdown_, Timer(id));
@@ -133,7 +135,8 @@ Routine GameManager::Timer(int id) {
         if (left == hurryAt) app.sound.PlayBeQuick();
         if (left == tickingFrom) app.sound.TimerSoundOn();
     }
-    // A roll or a move is played out. If it hands the turn on, this countdown ends with it.
+    // A roll or a walk is played out first; its own hand-over then costs the seat its life.
+    turnRanOut_ = true;
     co_await until([this] { return !action_.running(); });
     forfeitTurn();
 }
@@ -153,6 +156,7 @@ void GameManager::Action_Skip() {
 }
 
 void GameManager::forfeitTurn() {
+    turnRanOut_ = false;
     person.withdrawOffer();
     referee.chargeMissedTurn(CurrentTurn);
     DiceArray.clear();

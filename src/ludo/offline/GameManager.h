@@ -53,6 +53,8 @@ private:
 
     RoutineHandle countdown_;
     RoutineHandle action_;
+    /// The countdown has run out and waits for the roll or the walk under way.
+    bool turnRanOut_ = false;
 };
 
 } // namespace marvolt

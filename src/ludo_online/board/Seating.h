@@ -32,6 +32,8 @@ public:
     void markAsFinished(int seat, int rank);
 
     std::vector<TokenData> tokensData;
+    /// How many token lists have placed the local seat's tokens.
+    int localPlacements = 0;
 
 private:
     bool isUsed(int seat) const;

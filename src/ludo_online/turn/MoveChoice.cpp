@@ -5,6 +5,7 @@
 namespace marvolt {
 
 void MoveChoice::begin() {
+    begunIn_ = table_.turnVersion;
     withdraw();
     table_.hud.DeactivateCurrentPlayerDice(table_.LOCALPLAYERID);
     table_.restart(choosing_, LocalMoveProcess());
@@ -92,12 +93,27 @@ void MoveChoice::DoAutoMoveAfterCallback(int number, int die, std::function<void
 Routine MoveChoice::report(int number, int die, std::function<void()> doActionOnSuccess) {
     const int local = table_.LOCALPLAYERID;
     const int askedIn = table_.turnVersion;
-    const int from = table_.board.positionsOf(local)[number];
-    co_await table_.requests.move(table_.room(), local, number, die, table_.DiceArray);
+    const int placements = table_.seating.localPlacements;
+    const int sent = ++reportsSent_;
+    const Json answer = co_await table_.requests.move(table_.room(), local, number, die, table_.DiceArray);
 
-    // A token list that overtook the acknowledgement has made the move already.
-    if (table_.board.positionsOf(local)[number] == from) table_.board.MovePlayerAuto(number, die, local);
-    if (askedIn != table_.turnVersion) co_return;
+    // A refused move walks nothing, however late the refusal comes: the server's next word says where the
+    // token stands. Within the turn the player may choose again.
+    if (answer["status"].textOr() == "0") {
+        if (askedIn == table_.turnVersion) begin();
+        co_return;
+    }
+    // A token list that overtook the acknowledgement has made the move already. Without one, the token walks
+    // from where it stands now, which an earlier move's late acknowledgement may have changed.
+    const bool walks = table_.seating.localPlacements == placements;
+    if (walks) table_.board.MovePlayerAuto(number, die, local);
+    if (askedIn != table_.turnVersion) {
+        // The server asked for the next move before this acknowledgement came, and that choice was made from
+        // where the token stood before. It is made again, unless a later move is on its way or the turn has
+        // moved on.
+        if (walks && sent == reportsSent_ && begunIn_ == table_.turnVersion) begin();
+        co_return;
+    }
     table_.RemoveDice(die);
     if (doActionOnSuccess) doActionOnSuccess();
 }

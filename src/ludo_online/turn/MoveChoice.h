@@ -34,6 +34,9 @@ private:
     OnlineTable& table_;
     RoutineHandle choosing_;
     RoutineHandle lastReport_;
+    int reportsSent_ = 0;
+    /// The turn version in which the last choice began.
+    int begunIn_ = -1;
 };
 
 } // namespace marvolt

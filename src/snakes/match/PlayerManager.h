@@ -71,6 +71,10 @@ public:
     void IncreaseTimer();
     void NoChangeTurn();
     void OnTurnCompleted(PlayerType last);
+    /// Whether the room's word that this side's turn is over can be about the turn now under way: that side
+    /// has thrown in it, or its time is nearly up. A time-out that a slow line reports late is about an
+    /// earlier turn.
+    bool isAboutThisTurn(PlayerType side) const;
     Routine GameLostWithMissChance();
 
     // The lives. The forms without an underscore also withdraw the offered pawns.
@@ -94,6 +98,8 @@ public:
     PlayerType currentPlayerTurn = PlayerType::Player1;
     /// Goes up whenever what was begun in a turn no longer counts.
     int turnNumber = 0;
+    /// The die has been thrown in the turn under way.
+    bool thrownInTurn = false;
     int totalLive = fullLives;
     int opponentLive = fullLives;
     /// The local pawns that are home.

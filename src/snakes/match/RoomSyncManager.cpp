@@ -52,7 +52,8 @@ void RoomSyncManager::dispatch(const Json& change) {
     const auto cellIn = [&](const char* key) { return integerWithin(change[key], 0, Board::home); };
 
     if (change.has(changeTurn)) {
-        if (const auto side = readSide(change[changeTurn])) state.OnTurnCompleted(*side);
+        const auto side = readSide(change[changeTurn]);
+        if (side && state.isAboutThisTurn(*side)) state.OnTurnCompleted(*side);
     } else if (change.has(gameLost)) {
         const auto loser = readSide(change[gameLost]);
         if (!loser) return;
@@ -63,7 +64,9 @@ void RoomSyncManager::dispatch(const Json& change) {
     } else if (change.has(diceNumber)) {
         if (const auto face = integerWithin(change[diceNumber], 1, 6)) EventUpdateDiceNumber.raise(*face);
     } else if (change.has(rollDice)) {
-        if (change[rollDice].isBoolean()) EventRollDice.raise(change[rollDice].boolean());
+        if (!change[rollDice].isBoolean()) return;
+        state.thrownInTurn = true;
+        EventRollDice.raise(change[rollDice].boolean());
     } else if (change.has(rematchRoomCode) && change.has(playerType)) {
         const auto side = readSide(change[playerType]);
         if (side && isRematchCode(change[rematchRoomCode]))

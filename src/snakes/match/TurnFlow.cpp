@@ -22,9 +22,15 @@ void PlayerManager::OnTurnCompleted(PlayerType last) {
     // What is left of the old count must not run out on the new turn before the new start arrives.
     StopTimer();
     abandonTurn();
+    thrownInTurn = false;
     currentPlayerTurn = otherSide(last);
     match_.timer.StartTimer();
     EventOnTurnCompleted.raise(last);
+}
+
+bool PlayerManager::isAboutThisTurn(PlayerType side) const {
+    return side == currentPlayerTurn &&
+           (thrownInTurn || match_.timer.TimeRemaining() < SnL::TurnTimer::Countdown / 2);
 }
 
 void PlayerManager::abandonTurn() {

@@ -12,7 +12,10 @@ Routine ask(App& app, QString opponentId, QString roomGuid, std::shared_ptr<Even
     const Reply reply = co_await WebRepository::orNothing(
         WebRepository::CreateGameRecord(app, app.defaults.AUTH_KEY.get(), opponentId, roomGuid,
                                         QString::number(record.batAmount), "PUB", "2"));
-    if (reply && reply->IsSuccess()) {
+    // A reply that comes after its pairing was given up belongs to no match, and must not name a later one.
+    const RoomService& rooms = app.service<RoomSession>().rooms();
+    const bool paired = rooms.inRoom() && rooms.room().name == roomGuid;
+    if (reply && reply->IsSuccess() && paired) {
         record.RoomCode = reply->GetroomCode();
         record.TotalAmount = reply->GetTotalGameAmount();
     }

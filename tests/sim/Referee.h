@@ -1,0 +1,45 @@
+// The rules of Ludo as the simulator's judge knows them: a small table of its own, written from the rules and
+// apart from the game's code, so that the two can disagree.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace marvolt::sim::referee {
+
+/// A token's place on its own seat's path: the yard, 0 for the start cell, up to 50 on the shared track, the
+/// home column after it and home at the end.
+inline constexpr int yard = -1;
+inline constexpr int lastShared = 50;
+inline constexpr int home = 56;
+inline constexpr int seats = 4;
+
+/// Where the tokens stand, seat by seat.
+using Board = std::array<std::vector<int>, seats>;
+
+/// Where the die takes a token: a 1 or a 6 brings it out of the yard, and home takes the exact count.
+std::optional<int> landing(int from, int die);
+
+/// Whether the cell of the seat's path at that place is the same cell as the other seat's.
+bool sameCell(int seat, int place, int otherSeat, int otherPlace);
+
+/// The start cells and the stars of the shared track, and everything off it.
+bool isSafe(int seat, int place);
+
+struct Token {
+    int seat = 0;
+    int number = 0;
+
+    bool operator==(const Token&) const = default;
+};
+
+/// Whom the mover captures by landing there: on a cell that is not safe, the token of the highest other seat
+/// that has exactly one there. Only the seats that `inPlay` names stand on the board.
+std::optional<Token> victim(const Board& board, int mover, int place, const std::function<bool(int)>& inPlay);
+
+/// The seat that plays after this one, of those that `inPlay` names; the seat itself when it is the only one.
+int nextSeat(int seat, const std::function<bool(int)>& inPlay);
+
+} // namespace marvolt::sim::referee
