@@ -14,7 +14,14 @@ Item {
     required property FileImagePicker picker
     readonly property SceneModel scene: app.scenes.current
 
-    onSceneChanged: sceneView.setSource(scene?.view ?? "", scene ? { scene } : {})
+    onSceneChanged: {
+        // A view that is still being built is finished and let go of first, so that none of it outlives its scene.
+        sceneView.asynchronous = false
+        sceneView.source = ""
+        sceneView.asynchronous = true
+        if (scene)
+            sceneView.setSource(scene.view, { scene })
+    }
 
     Binding { target: Theme; property: "stage"; value: stage }
     Binding {
@@ -35,7 +42,7 @@ Item {
 
         Backdrop {}
         // Built a little in each frame, so that a scene change never stops the window.
-        Loader { id: sceneView; anchors.fill: parent; asynchronous: true }
+        Loader { id: sceneView; anchors.fill: parent }
         ShellLayers { anchors.fill: parent; z: 2; app: main.app }
         Loader {
             anchors.fill: parent

@@ -11,12 +11,6 @@ Loader {
     anchors.fill: parent
     active: false
     sourceComponent: content
-    // One that is up as its scene opens is built with the scene, over the following frames; one that is opened
-    // later is there at once.
-    asynchronous: true
-    onNeededChanged: if (needed && !active) {
-        asynchronous = false
-        active = true
-    }
+    onNeededChanged: active = active || needed
     Component.onCompleted: active = needed
 }
