@@ -42,7 +42,7 @@ Item {
 
         Backdrop {}
         // Built a little in each frame, so that a scene change never stops the window.
-        Loader { id: sceneView; anchors.fill: parent }
+        Loader { id: sceneView; anchors.fill: parent; asynchronous: true }
         ShellLayers { anchors.fill: parent; z: 2; app: main.app }
         Loader {
             anchors.fill: parent
