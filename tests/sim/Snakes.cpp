@@ -1,5 +1,6 @@
 #include "sim/Snakes.h"
 
+#include "sim/SnakesReferee.h"
 #include "snakes/room/RoomKeys.h"
 #include "support/SnakesPlayer.h"
 
@@ -158,6 +159,147 @@ private:
     Subscription changes_;
 };
 
+/// Judges both clients after every event by the simulator's own rules: where a throw takes a pawn, whom its
+/// landing sends back, how long a turn lasts and what a time-out costs.
+class Umpire {
+public:
+    Umpire(const std::array<SnakesPlayer*, 2>& players, const Timeline& timeline)
+        : players_(players), timeline_(timeline) {}
+
+    void inspect() {
+        if (fault_) throw Failure(fault_);
+        for (std::size_t side = 0; side < players_.size(); ++side) follow(side);
+        for (auto& [victim, capture] : captures_) resolve(victim, capture);
+        std::erase_if(captures_, [](const auto& entry) { return entry.second.done; });
+    }
+
+    /// Nothing has moved on either board for longer than any message takes.
+    void settled() { require(captures_.empty(), "a pawn that was landed on alone was not sent back"); }
+
+private:
+    static constexpr int pawnCount = 4;
+    /// Both count by frames.
+    static constexpr Seconds clockSlack = 0.05;
+
+    /// What one client shows, and where its own pawns stood at the last look.
+    struct Client {
+        MatchScene* match = nullptr;
+        std::array<int, pawnCount> places{};
+        // As the clock's last frame before it ran out found them.
+        bool myTurn = false;
+        /// Of the side in turn.
+        int livesInTurn = 0;
+        Subscription frames;
+        Subscription timeOuts;
+    };
+
+    /// A pawn that a landing sends back, until its owner shows it at its start.
+    struct Capture {
+        int mover = 0;
+        int cell = 0;
+        /// When the mover's walk ends, and the landing counts.
+        Seconds arrival = 0;
+        bool done = false;
+    };
+
+    /// The match of the client that plays the pawn, if it still plays.
+    const MatchScene* ownerOf(int kind) const {
+        for (const Client& client : clients_) {
+            if (client.match && client.match->state.mySeat() == kind / 2) return client.match;
+        }
+        return nullptr;
+    }
+
+    void follow(std::size_t side) {
+        Client& client = clients_[side];
+        MatchScene* const match = players_[side]->match();
+        if (match != client.match) begin(side, match);
+        if (!match) return;
+        for (const auto* pawn : match->state.players) {
+            const int kind = pawn->kind();
+            const int from = std::exchange(client.places[kind], pawn->cIndex);
+            if (pawn->cIndex != from) moved(*match, kind, from, pawn->cIndex);
+        }
+    }
+
+    /// A new match on that client, or none: what was under way there no longer counts.
+    void begin(std::size_t side, MatchScene* match) {
+        Client& client = clients_[side];
+        client = Client{.match = match};
+        client.places.fill(snakes_referee::start);
+        captures_.clear();
+        if (!match) return;
+        client.frames = match->timer.EventOnTimeChanged.subscribe([&client](Seconds) {
+            const auto& state = client.match->state;
+            client.myTurn = state.IsMyTurn();
+            client.livesInTurn = client.myTurn ? state.totalLive : state.opponentLive;
+        });
+        client.timeOuts = match->timer.EventOnTurnTimerEnd.subscribe([this, side] { timedOut(side); });
+    }
+
+    void moved(MatchScene& match, int kind, int from, int to) {
+        if (to == snakes_referee::start) {
+            require(captures_.contains(kind),
+                    "a pawn went back to its start, though nobody landed on it alone");
+            return;
+        }
+        require(snakes_referee::landing(from, match.ui.turn.number) == to,
+                "a pawn moved where the die does not take it");
+        std::vector<int> others;
+        for (const auto* pawn : match.state.opponents) others.push_back(pawn->cIndex);
+        if (const auto victim = snakes_referee::sentBack(to, others)) {
+            const Seconds walk = snakes_referee::walkLength(from, match.ui.turn.number) + clockSlack;
+            captures_[match.state.opponents[*victim]->kind()] = {kind, to, timeline_.now() + walk};
+        }
+    }
+
+    /// A capture is settled when its victim's owner shows it at its start, and forgotten when the victim has
+    /// gone elsewhere since, or the mover has before its walk ended.
+    void resolve(int victim, Capture& capture) {
+        const MatchScene* const owner = ownerOf(victim);
+        const MatchScene* const mover = ownerOf(capture.mover);
+        if (!owner || !mover) return;
+        const int place = owner->state.pawns[victim].cIndex;
+        capture.done =
+            place == snakes_referee::start || place != capture.cell ||
+            (timeline_.now() < capture.arrival && mover->state.pawns[capture.mover].cIndex != capture.cell);
+    }
+
+    /// Runs after the match's own handling of the clock, inside the clock's routine, and so it keeps what it
+    /// finds for the next look.
+    void timedOut(std::size_t side) {
+        if (!fault_) fault_ = judgeTimeOut(side);
+    }
+
+    const char* judgeTimeOut(std::size_t side) {
+        Client& client = clients_[side];
+        MatchScene& match = *client.match;
+        SnakesPlayer& player = *players_[side];
+        if (!player.rooms().inRoom()) return nullptr;
+        const auto start = player.rooms().room().properties[RoomKey::turnStart];
+        // In 32 bits, since the room's clock wraps.
+        const auto elapsed = static_cast<qint32>(player.rooms().serverTime() - start.integer());
+        if (start.isNumber() && elapsed / 1000.0 < snakes_referee::turnLength - clockSlack)
+            return "a turn ran out early";
+        const auto& state = match.state;
+        // A tap in time ends the turn by a move; and a side without lives leaves the other side's time-out
+        // to that side's own client.
+        if (client.myTurn ? match.ui.turn.isMoving : state.totalLive == 0) return nullptr;
+        const auto left = snakes_referee::afterTimeOut(client.livesInTurn);
+        // Without one, the match is lost.
+        if (left && (client.myTurn ? state.totalLive : state.opponentLive) != *left)
+            return "a time-out did not cost the side in turn one life";
+        return nullptr;
+    }
+
+    const std::array<SnakesPlayer*, 2> players_;
+    const Timeline& timeline_;
+    std::array<Client, 2> clients_;
+    /// By the kind of the pawn sent back.
+    std::map<int, Capture> captures_;
+    const char* fault_ = nullptr;
+};
+
 class Table {
 public:
     explicit Table(const Trial& trial) : world(trial.seed), trial_(trial) {}
@@ -237,14 +379,15 @@ private:
         if (!world.advanceUntil(hasStarted, 100)) throw Failure(apart());
         std::deque<TurnWatch> watches;
         for (SnakesPlayer* player : players_) watches.emplace_back(*player, world.backend().rooms);
+        Umpire umpire(players_, world.timeline);
         const auto before = std::pair(one.money(), two.money());
         const auto reported = std::pair(one.reports().size(), two.reports().size());
 
         int turns = -1;
         Seconds progressAt = 0;
         while (!std::ranges::all_of(players_, [](auto* p) { return p->isHome() || showsResults(*p); })) {
-            world.advance(0.25);
-            compareIfSettled();
+            world.advanceUntil([&] { return umpire.inspect(), false; }, 0.25);
+            compareIfSettled(umpire);
             if (const int now = progress(); now != std::exchange(turns, now))
                 progressAt = world.timeline.now();
             require(world.timeline.now() - progressAt < longestTurn, "the match hangs");
@@ -272,7 +415,7 @@ private:
     }
 
     /// Both clients are compared whenever nothing has changed on either for longer than any message takes.
-    void compareIfSettled() {
+    void compareIfSettled(Umpire& umpire) {
         if (!one.isPlaying() || !two.isPlaying()) return;
         for (SnakesPlayer* player : players_) {
             if (!player->network.online || !player->rooms().otherMember()) return;
@@ -285,6 +428,7 @@ private:
             throw Failure("the boards differ: " + boards.first + " against " + boards.second);
         require(!settled || !one.match()->ui.turn.canThrow() || !two.match()->ui.turn.canThrow(),
                 "both clients offer the die");
+        if (settled) umpire.settled();
     }
 
     static QString snapshot(MatchScene& match) {
