@@ -4,6 +4,9 @@
 #include "snakes/room/RoomKeys.h"
 #include "support/SnakesPlayer.h"
 
+#include <map>
+#include <set>
+
 namespace marvolt::sim {
 namespace {
 
@@ -169,8 +172,9 @@ public:
     void inspect() {
         if (fault_) throw Failure(fault_);
         for (std::size_t side = 0; side < players_.size(); ++side) follow(side);
-        for (auto& [victim, capture] : captures_) resolve(victim, capture);
-        std::erase_if(captures_, [](const auto& entry) { return entry.second.done; });
+        std::erase_if(landings_, [this](const Landing& landing) { return arrived(landing); });
+        std::erase_if(captures_,
+                      [this](const auto& capture) { return resolved(capture.first, capture.second); });
     }
 
     /// Nothing has moved on either board for longer than any message takes.
@@ -180,6 +184,7 @@ private:
     static constexpr int pawnCount = 4;
     /// Both count by frames.
     static constexpr Seconds clockSlack = 0.05;
+    static constexpr Seconds instant = 0.001;
 
     /// What one client shows, and where its own pawns stood at the last look.
     struct Client {
@@ -193,13 +198,11 @@ private:
         Subscription timeOuts;
     };
 
-    /// A pawn that a landing sends back, until its owner shows it at its start.
-    struct Capture {
+    /// A walk under way, whose end may send a pawn back.
+    struct Landing {
         int mover = 0;
         int cell = 0;
-        /// When the mover's walk ends, and the landing counts.
         Seconds arrival = 0;
-        bool done = false;
     };
 
     /// The match of the client that plays the pawn, if it still plays.
@@ -222,13 +225,17 @@ private:
         }
     }
 
-    /// A new match on that client, or none: what was under way there no longer counts.
+    /// A new match on that client, or none: what was under way there no longer counts, and its own pawns
+    /// start afresh.
     void begin(std::size_t side, MatchScene* match) {
         Client& client = clients_[side];
         client = Client{.match = match};
         client.places.fill(snakes_referee::start);
+        landings_.clear();
         captures_.clear();
         if (!match) return;
+        // The other client may still hear of a capture that this one made before it left.
+        std::erase_if(sentBack_, [&](int kind) { return kind / 2 == match->state.mySeat(); });
         client.frames = match->timer.EventOnTimeChanged.subscribe([&client](Seconds) {
             const auto& state = client.match->state;
             client.myTurn = state.IsMyTurn();
@@ -239,30 +246,36 @@ private:
 
     void moved(MatchScene& match, int kind, int from, int to) {
         if (to == snakes_referee::start) {
-            require(captures_.contains(kind),
+            require(sentBack_.erase(kind) > 0,
                     "a pawn went back to its start, though nobody landed on it alone");
             return;
         }
-        require(snakes_referee::landing(from, match.ui.turn.number) == to,
-                "a pawn moved where the die does not take it");
-        std::vector<int> others;
-        for (const auto* pawn : match.state.opponents) others.push_back(pawn->cIndex);
-        if (const auto victim = snakes_referee::sentBack(to, others)) {
-            const Seconds walk = snakes_referee::walkLength(from, match.ui.turn.number) + clockSlack;
-            captures_[match.state.opponents[*victim]->kind()] = {kind, to, timeline_.now() + walk};
-        }
+        const int die = match.ui.turn.number;
+        require(snakes_referee::landing(from, die) == to, "a pawn moved where the die does not take it");
+        landings_.push_back({kind, to, timeline_.now() + snakes_referee::walkLength(from, die)});
     }
 
-    /// A capture is settled when its victim's owner shows it at its start, and forgotten when the victim has
-    /// gone elsewhere since, or the mover has before its walk ended.
-    void resolve(int victim, Capture& capture) {
+    /// Once the walk has ended, its landing sends back whom the mover's board shows alone on the cell. A walk
+    /// broken off lands nowhere.
+    bool arrived(const Landing& landing) {
+        const MatchScene* const mover = ownerOf(landing.mover);
+        if (!mover || mover->state.pawns[landing.mover].cIndex != landing.cell) return true;
+        if (timeline_.now() + instant < landing.arrival) return false;
+        std::vector<int> others;
+        for (const auto* pawn : mover->state.opponents) others.push_back(pawn->cIndex);
+        if (const auto victim = snakes_referee::sentBack(landing.cell, others)) {
+            const int kind = mover->state.opponents[*victim]->kind();
+            captures_[kind] = landing.cell;
+            sentBack_.insert(kind);
+        }
+        return true;
+    }
+
+    /// A capture is done when its victim's owner shows it at its start. When its owner shows it elsewhere,
+    /// the mover's board was behind: the capture may still come, but is not owed.
+    bool resolved(int victim, int cell) const {
         const MatchScene* const owner = ownerOf(victim);
-        const MatchScene* const mover = ownerOf(capture.mover);
-        if (!owner || !mover) return;
-        const int place = owner->state.pawns[victim].cIndex;
-        capture.done =
-            place == snakes_referee::start || place != capture.cell ||
-            (timeline_.now() < capture.arrival && mover->state.pawns[capture.mover].cIndex != capture.cell);
+        return !owner || owner->state.pawns[victim].cIndex != cell;
     }
 
     /// Runs after the match's own handling of the clock, inside the clock's routine, and so it keeps what it
@@ -278,7 +291,8 @@ private:
         if (!player.rooms().inRoom()) return nullptr;
         const auto start = player.rooms().room().properties[RoomKey::turnStart];
         // In 32 bits, since the room's clock wraps.
-        const auto elapsed = static_cast<qint32>(player.rooms().serverTime() - start.integer());
+        const auto elapsed =
+            static_cast<qint32>(static_cast<qint64>(player.rooms().serverTime()) - start.integer());
         if (start.isNumber() && elapsed / 1000.0 < snakes_referee::turnLength - clockSlack)
             return "a turn ran out early";
         const auto& state = match.state;
@@ -295,8 +309,11 @@ private:
     const std::array<SnakesPlayer*, 2> players_;
     const Timeline& timeline_;
     std::array<Client, 2> clients_;
-    /// By the kind of the pawn sent back.
-    std::map<int, Capture> captures_;
+    std::vector<Landing> landings_;
+    /// The cells that pawns must be sent back from, by their kinds.
+    std::map<int, int> captures_;
+    /// The pawns that may go back to their start.
+    std::set<int> sentBack_;
     const char* fault_ = nullptr;
 };
 
