@@ -1,7 +1,11 @@
 #include "sim/Snakes.h"
 
+#include "sim/SnakesReferee.h"
 #include "snakes/room/RoomKeys.h"
 #include "support/SnakesPlayer.h"
+
+#include <map>
+#include <set>
 
 namespace marvolt::sim {
 namespace {
@@ -158,6 +162,161 @@ private:
     Subscription changes_;
 };
 
+/// Judges both clients after every event by the simulator's own rules: where a throw takes a pawn, whom its
+/// landing sends back, how long a turn lasts and what a time-out costs.
+class Umpire {
+public:
+    Umpire(const std::array<SnakesPlayer*, 2>& players, const Timeline& timeline)
+        : players_(players), timeline_(timeline) {}
+
+    void inspect() {
+        if (fault_) throw Failure(fault_);
+        for (std::size_t side = 0; side < players_.size(); ++side) follow(side);
+        std::erase_if(landings_, [this](const Landing& landing) { return arrived(landing); });
+        std::erase_if(captures_,
+                      [this](const auto& capture) { return resolved(capture.first, capture.second); });
+    }
+
+    /// Nothing has moved on either board for longer than any message takes.
+    void settled() { require(captures_.empty(), "a pawn that was landed on alone was not sent back"); }
+
+private:
+    static constexpr int pawnCount = 4;
+    /// Both count by frames.
+    static constexpr Seconds clockSlack = 0.05;
+    static constexpr Seconds instant = 0.001;
+
+    /// What one client shows, and where its own pawns stood at the last look.
+    struct Client {
+        MatchScene* match = nullptr;
+        std::array<int, pawnCount> places{};
+        // As the clock's last frame before it ran out found them.
+        bool myTurn = false;
+        /// Of the side in turn.
+        int livesInTurn = 0;
+        Subscription frames;
+        Subscription timeOuts;
+    };
+
+    /// A walk under way, whose end may send a pawn back.
+    struct Landing {
+        int mover = 0;
+        int cell = 0;
+        Seconds arrival = 0;
+    };
+
+    /// The match of the client that plays the pawn, if it still plays.
+    const MatchScene* ownerOf(int kind) const {
+        for (const Client& client : clients_) {
+            if (client.match && client.match->state.mySeat() == kind / 2) return client.match;
+        }
+        return nullptr;
+    }
+
+    void follow(std::size_t side) {
+        Client& client = clients_[side];
+        MatchScene* const match = players_[side]->match();
+        if (match != client.match) begin(side, match);
+        if (!match) return;
+        for (const auto* pawn : match->state.players) {
+            const int kind = pawn->kind();
+            const int from = std::exchange(client.places[kind], pawn->cIndex);
+            if (pawn->cIndex != from) moved(*match, kind, from, pawn->cIndex);
+        }
+    }
+
+    /// A new match on that client, or none: what was under way there no longer counts, and its own pawns
+    /// start afresh.
+    void begin(std::size_t side, MatchScene* match) {
+        Client& client = clients_[side];
+        client = Client{.match = match};
+        client.places.fill(snakes_referee::start);
+        landings_.clear();
+        captures_.clear();
+        if (!match) return;
+        // The other client may still hear of a capture that this one made before it left.
+        std::erase_if(sentBack_, [&](int kind) { return kind / 2 == match->state.mySeat(); });
+        client.frames = match->timer.EventOnTimeChanged.subscribe([&client](Seconds) {
+            const auto& state = client.match->state;
+            client.myTurn = state.IsMyTurn();
+            client.livesInTurn = client.myTurn ? state.totalLive : state.opponentLive;
+        });
+        client.timeOuts = match->timer.EventOnTurnTimerEnd.subscribe([this, side] { timedOut(side); });
+    }
+
+    void moved(MatchScene& match, int kind, int from, int to) {
+        if (to == snakes_referee::start) {
+            require(sentBack_.erase(kind) > 0,
+                    "a pawn went back to its start, though nobody landed on it alone");
+            return;
+        }
+        const int die = match.ui.turn.number;
+        require(snakes_referee::landing(from, die) == to, "a pawn moved where the die does not take it");
+        landings_.push_back({kind, to, timeline_.now() + snakes_referee::walkLength(from, die)});
+    }
+
+    /// Once the walk has ended, its landing sends back whom the mover's board shows alone on the cell. A walk
+    /// broken off lands nowhere.
+    bool arrived(const Landing& landing) {
+        const MatchScene* const mover = ownerOf(landing.mover);
+        if (!mover || mover->state.pawns[landing.mover].cIndex != landing.cell) return true;
+        if (timeline_.now() + instant < landing.arrival) return false;
+        std::vector<int> others;
+        for (const auto* pawn : mover->state.opponents) others.push_back(pawn->cIndex);
+        if (const auto victim = snakes_referee::sentBack(landing.cell, others)) {
+            const int kind = mover->state.opponents[*victim]->kind();
+            captures_[kind] = landing.cell;
+            sentBack_.insert(kind);
+        }
+        return true;
+    }
+
+    /// A capture is done when its victim's owner shows it at its start. When its owner shows it elsewhere,
+    /// the mover's board was behind: the capture may still come, but is not owed.
+    bool resolved(int victim, int cell) const {
+        const MatchScene* const owner = ownerOf(victim);
+        return !owner || owner->state.pawns[victim].cIndex != cell;
+    }
+
+    /// Runs after the match's own handling of the clock, inside the clock's routine, and so it keeps what it
+    /// finds for the next look.
+    void timedOut(std::size_t side) {
+        if (!fault_) fault_ = judgeTimeOut(side);
+    }
+
+    const char* judgeTimeOut(std::size_t side) {
+        Client& client = clients_[side];
+        MatchScene& match = *client.match;
+        SnakesPlayer& player = *players_[side];
+        if (!player.rooms().inRoom()) return nullptr;
+        const auto start = player.rooms().room().properties[RoomKey::turnStart];
+        // In 32 bits, since the room's clock wraps.
+        const auto elapsed =
+            static_cast<qint32>(static_cast<qint64>(player.rooms().serverTime()) - start.integer());
+        if (start.isNumber() && elapsed / 1000.0 < snakes_referee::turnLength - clockSlack)
+            return "a turn ran out early";
+        const auto& state = match.state;
+        // A tap in time ends the turn by a move; and a side without lives leaves the other side's time-out
+        // to that side's own client.
+        if (client.myTurn ? match.ui.turn.isMoving : state.totalLive == 0) return nullptr;
+        const auto left = snakes_referee::afterTimeOut(client.livesInTurn);
+        // Without one, the match is lost.
+        if (left && (client.myTurn ? state.totalLive : state.opponentLive) != *left)
+            return "a time-out did not cost the side in turn one life";
+        return nullptr;
+    }
+
+    const std::array<SnakesPlayer*, 2> players_;
+    const Timeline& timeline_;
+    std::array<Client, 2> clients_;
+    std::vector<Landing> landings_;
+    /// The cells that pawns must be sent back from, by their kinds.
+    std::map<int, int> captures_;
+    /// The pawns that may go back to their start.
+    std::set<int> sentBack_;
+    const char* fault_ = nullptr;
+};
+
 class Table {
 public:
     explicit Table(const Trial& trial) : world(trial.seed), trial_(trial) {}
@@ -237,14 +396,15 @@ private:
         if (!world.advanceUntil(hasStarted, 100)) throw Failure(apart());
         std::deque<TurnWatch> watches;
         for (SnakesPlayer* player : players_) watches.emplace_back(*player, world.backend().rooms);
+        Umpire umpire(players_, world.timeline);
         const auto before = std::pair(one.money(), two.money());
         const auto reported = std::pair(one.reports().size(), two.reports().size());
 
         int turns = -1;
         Seconds progressAt = 0;
         while (!std::ranges::all_of(players_, [](auto* p) { return p->isHome() || showsResults(*p); })) {
-            world.advance(0.25);
-            compareIfSettled();
+            world.advanceUntil([&] { return umpire.inspect(), false; }, 0.25);
+            compareIfSettled(umpire);
             if (const int now = progress(); now != std::exchange(turns, now))
                 progressAt = world.timeline.now();
             require(world.timeline.now() - progressAt < longestTurn, "the match hangs");
@@ -272,7 +432,7 @@ private:
     }
 
     /// Both clients are compared whenever nothing has changed on either for longer than any message takes.
-    void compareIfSettled() {
+    void compareIfSettled(Umpire& umpire) {
         if (!one.isPlaying() || !two.isPlaying()) return;
         for (SnakesPlayer* player : players_) {
             if (!player->network.online || !player->rooms().otherMember()) return;
@@ -285,6 +445,7 @@ private:
             throw Failure("the boards differ: " + boards.first + " against " + boards.second);
         require(!settled || !one.match()->ui.turn.canThrow() || !two.match()->ui.turn.canThrow(),
                 "both clients offer the die");
+        if (settled) umpire.settled();
     }
 
     static QString snapshot(MatchScene& match) {
