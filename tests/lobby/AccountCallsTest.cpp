@@ -105,6 +105,29 @@ TEST_F(AccountCalls, GuessingAtANumbersCodesIsHeldToTheWindowAndItsOwnerGetsInAf
     EXPECT_TRUE(verifies(token, code()));
 }
 
+TEST_F(AccountCalls, AnAddressWrittenInOtherLettersIsTheSameAddressToTheCodeLimits) {
+    const backend::Settings& settings = world.core().settings;
+    const World::Player mina = world.addPlayer("Mina");
+    const auto ask = [&](const QString& address) {
+        return world.post("resend_verify_email", {{"token", mina.token}, {"email", address}});
+    };
+    int sent = 0;
+    for (const QString address : {"mina@mail.example", "Mina@mail.example", "MINA@mail.example",
+                                  "mina@Mail.example", "mina@MAIL.EXAMPLE", "MiNa@MaIl.ExAmPlE"}) {
+        if (ask(address)["status"] == 1) ++sent;
+    }
+    EXPECT_EQ(sent, settings.codesPerWindow);
+
+    // Wrong tries at one spelling count for all of them.
+    world.advance(settings.codeWindow);
+    for (int guess = 0; guess < settings.wrongTriesPerWindow; ++guess) {
+        if (guess % settings.triesPerCode == 0)
+            ask(guess % 2 == 0 ? "mina@mail.example" : "Mina@Mail.example");
+        world.post("email-verification", {{"token", mina.token}, {"otp", "000000"}});
+    }
+    EXPECT_EQ(ask("MINA@MAIL.EXAMPLE")["status"], 0);
+}
+
 TEST_F(AccountCalls, AnUnfinishedSignInEndsAndIsPruned) {
     const QString token = login(asha.mobile);
     const auto sessions = [&] {

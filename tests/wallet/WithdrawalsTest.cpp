@@ -88,6 +88,18 @@ TEST_F(Withdrawing, EnterSendsOnlyWhatTheButtonWouldAndADoubleTapKeepsTheFirstAn
     settle();
     EXPECT_EQ(forms().txtWithrawaUpiInfo.text(), "Please fill all the details");
     EXPECT_EQ(phone.network.requestsTo("payout_request").size(), 1U);
+
+    // A form opened again after its request was placed looks as before it, and is checked as before it.
+    forms().Action_Open_Paytm_With();
+    forms().inppaytmamount.setText("10");
+    forms().Action_Withdrwal_Paytm_Requrest();
+    settle();
+    ASSERT_EQ(forms().txtWithrawaPaytmInfo.text(), "Withdrawal request placed successfully.");
+    forms().Action_Open_Paytm_With();
+    forms().Action_Withdrwal_Paytm_Requrest();
+    settle();
+    EXPECT_EQ(forms().txtWithrawaPaytmInfo.text(), "Please fill all the details");
+    EXPECT_EQ(phone.network.requestsTo("withdrawal_request").size(), 1U);
 }
 
 TEST_F(Withdrawing, IncompleteFormsAreRefusedInTheAppAndSendNothing) {

@@ -65,7 +65,8 @@ Json ProfileCalls::avatars() const {
 
 Json ProfileCalls::sendMailCode(const Account& player, const QString& address) {
     if (!isEmailAddress(address)) return refusal(badEmailAddress);
-    const OneTimeCodes::Issued issued = codes_.issue(purposeOf(player), address, address);
+    // A mail system reads an address in any case, so the limits do too.
+    const OneTimeCodes::Issued issued = codes_.issue(purposeOf(player), address.toCaseFolded(), address);
     if (issued.code.isEmpty()) return refusal(issued.complaint);
     core_.outbox.sendMail(address, "Your Marvolt e-mail code is " + issued.code);
     return success("We have sent a code to " + address);

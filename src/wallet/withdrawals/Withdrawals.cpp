@@ -246,7 +246,9 @@ void Withdrawals::tapAndSend(const PayoutForm& form) {
 
 void Withdrawals::startSending(const PayoutForm& form) {
     if (sending_.running()) return;
-    if (placedForm_ == &form && form.request().encode().body == placedAs_) return unlock(form);
+    // Only while the answer to the first tap still stands: a form opened again is checked as usual.
+    if (placedForm_ == &form && form.info.text() == placed && form.request().encode().body == placedAs_)
+        return unlock(form);
     placedForm_ = nullptr;
     sending_ = start(send(form));
 }
