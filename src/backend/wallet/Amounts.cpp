@@ -1,6 +1,5 @@
 #include "backend/wallet/Amounts.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace marvolt::backend {
@@ -19,10 +18,6 @@ AmountReading readAmount(const QString& text, Money highest) {
     if (tooSmall) return {.complaint = "The amount must be more than ₹ 0."};
     if (!fits || amount > highest) return {.complaint = "The amount can be at most " + rupees(highest) + '.'};
     return {.amount = amount};
-}
-
-QString rupees(Money amount) {
-    return "₹ " + QLocale(QLocale::English, QLocale::India).toString(amount);
 }
 
 } // namespace marvolt::backend

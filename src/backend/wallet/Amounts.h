@@ -2,6 +2,7 @@
 #pragma once
 
 #include "backend/core/Ledger.h"
+#include "wire/Rupees.h"
 
 #include <QString>
 
@@ -16,8 +17,5 @@ struct AmountReading {
 
 /// A whole number of rupees from 1 to `highest`.
 AmountReading readAmount(const QString& text, Money highest);
-
-/// "₹ 1,250", as the app writes amounts.
-QString rupees(Money amount);
 
 } // namespace marvolt::backend

@@ -3,9 +3,9 @@
 #include "engine/Random.h"
 #include "wire/GatewaySignature.h"
 #include "wire/Json.h"
+#include "wire/Rupees.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QThreadPool>
 
 namespace marvolt {
@@ -20,10 +20,10 @@ QString freshId() {
 }
 
 /// As the app's views write an amount: "₹ 1,250" for a whole one, and anything else as it stands.
-QString rupees(const QString& amount) {
+QString amountText(const QString& amount) {
     bool whole = false;
     const qlonglong value = amount.toLongLong(&whole);
-    return "₹ " + (whole && value >= 0 ? QLocale(QLocale::English, QLocale::India).toString(value) : amount);
+    return whole && value >= 0 ? rupees(value) : "₹ " + amount;
 }
 
 } // namespace
@@ -181,7 +181,7 @@ Routine StandInPayments::checkOutOrder(Order order, std::shared_ptr<PluginListen
 Task<QString> StandInPayments::ask(QString gateway, QString amount, QString payer) {
     if (key_.isEmpty()) co_return "Error";
     co_return co_await sheet_.ask(
-        {"Pay " + rupees(amount),
+        {"Pay " + amountText(amount),
          badge,
          QString("%1 checkout for %2.\nPay adds the money; Decline turns the payment "
                  "down; Error is the gateway failing.")
