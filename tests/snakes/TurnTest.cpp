@@ -173,11 +173,9 @@ TEST_F(Match, ATurnHandedOverAtTheLastMomentCostsTheNextPlayerNothing) {
     expectLives(3, 3);
 }
 
-TEST_F(Match, APlayerWithoutLivesStillTimesTheOpponentOutAndLosesAtTheFourthOwnTimeOut) {
+TEST_F(Match, APlayerWithoutLivesLeavesTheOpponentsTimeOutsToTheOpponentAndLosesAtTheFourthOwnTimeOut) {
     world.advance(5 * 30 + 3);
     expectLives(0, 1);
-    asha.network.latency = [] { return 0.001; };
-    bilal.match()->timer.retire();
     world.advance(30);
     expectLives(0, 0);
     EXPECT_EQ(thrower(), &asha);
@@ -185,6 +183,14 @@ TEST_F(Match, APlayerWithoutLivesStillTimesTheOpponentOutAndLosesAtTheFourthOwnT
     world.advance(33);
     EXPECT_EQ(asha.reports(), "N");
     EXPECT_EQ(bilal.reports(), "Y");
+}
+
+TEST_F(Match, AClockWithoutLivesBehindItChangesNothingWhenTheOpponentsTurnRunsOut) {
+    world.advance(5 * 30 + 3);
+    bilal.match()->timer.retire();
+    world.advance(33);
+    expectLives(0, 1);
+    EXPECT_EQ(thrower(), &bilal);
 }
 
 TEST_F(Match, TheTurnClockCountsFromTheStartThatTheRoomNames) {

@@ -150,6 +150,10 @@ TEST_F(Deposits, TheWebViewShowsTheSessionToTheServersOwnDepositPageAlone) {
     open.headers["authorization"] = "Basic " + credentials.join(':').toUtf8().toBase64();
     EXPECT_EQ(world.backend().answer(open).status, 200);
     EXPECT_FALSE(page.toString().contains(credentials[1]));
+    EXPECT_TRUE(wallet().pages.credentialsFor(page).isEmpty()) << "asked again, the page was refused them";
+    wallet().pages.closePage();
+    wallet().pages.Action_OpenPaytm();
+    EXPECT_EQ(wallet().pages.credentialsFor(page), credentials) << "a new opening may ask again";
 
     for (const QString& other :
          {QString(World::baseUrl) + "api/testtxn/" + QString::number(player.account.id + 1),

@@ -61,6 +61,8 @@ void PlayerManager::timeOutMyself() {
 }
 
 void PlayerManager::timeOutOpponent() {
+    // A player with no lives left leaves the opponent's time-out to the opponent's own clock.
+    if (totalLive == 0) return;
     if (opponentLive == 0) {
         rooms_.setRoomProperties({{RoomKey::gameLost, toJson(GetOpponent())}});
     } else {

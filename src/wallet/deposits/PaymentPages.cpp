@@ -17,9 +17,10 @@ void PaymentPages::Action_Open_WebView(const QString& url) {
     openPage(page);
 }
 
-QStringList PaymentPages::credentialsFor(const QUrl& page) const {
+QStringList PaymentPages::credentialsFor(const QUrl& page) {
     const QUrl own = app_.apiUrl("testtxn/" + defaults_.USERID.get());
     if (page.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment) != own) return {};
+    if (std::exchange(answered_, openings()) == openings()) return {};
     return {defaults_.USERID.get(), defaults_.AUTH_KEY.get()};
 }
 

@@ -24,8 +24,9 @@ public:
     /// A message from the page, with its path.
     Q_INVOKABLE void pageMessage(const QString& path);
     /// What the view answers when a page asks who is paying: the numeric id and the session token, for the
-    /// server's own deposit page alone, so that its address carries no secret. Empty for any other page.
-    Q_INVOKABLE QStringList credentialsFor(const QUrl& page) const;
+    /// server's own deposit page alone, so that its address carries no secret. Empty for any other page, and
+    /// when the page asks again in the same opening: the server has refused them, and would be asked forever.
+    Q_INVOKABLE QStringList credentialsFor(const QUrl& page);
     /// The view's own toolbar closes the page without a word to the app.
     Q_INVOKABLE void closePage() { webView.hide(); }
     /// Hides the page on any message, without a refresh. No view is connected to it.
@@ -37,6 +38,9 @@ public:
 private:
     void openPage(const QUrl& page);
     void endPage();
+
+    /// The opening in which the credentials were last given.
+    int answered_ = 0;
 };
 
 } // namespace marvolt
