@@ -7,6 +7,9 @@
 #include <QIcon>
 #include <QQmlEngine>
 #include <QScreen>
+#include <QThreadPool>
+
+#include <malloc.h>
 
 namespace marvolt {
 namespace {
@@ -40,6 +43,12 @@ AppWindow::AppWindow(App& app) : app_(app) {
     connect(this, &QWindow::visibilityChanged, this, [&app](Visibility visibility) {
         app.platform.lifecycle.setAway(visibility == Hidden || visibility == Minimized);
     });
+
+    // Long enough for the new scene's view to be built and the old one's to be gone.
+    settled_.setInterval(2000);
+    settled_.setSingleShot(true);
+    connect(&app.scenes, &Scenes::currentChanged, &settled_, qOverload<>(&QTimer::start));
+    connect(&settled_, &QTimer::timeout, this, &AppWindow::letGoOfCaches);
 }
 
 bool AppWindow::event(QEvent* event) {
@@ -72,6 +81,18 @@ void AppWindow::keyReleaseEvent(QKeyEvent* event) {
         lifecycle.backKey.raise();
     else
         lifecycle.keyReleased.raise(static_cast<Qt::Key>(event->key()));
+}
+
+void AppWindow::letGoOfCaches() {
+    // What a scene that is gone left behind: the renderer's buffers and pipelines, and pictures that nothing
+    // shows. The renderer builds again what the scene on screen needs in its next frame, and only then lets
+    // go of the old, so one frame is drawn even on a screen that stands still.
+    releaseResources();
+    // Freed memory stays the process's until it is handed back, which takes a walk through the whole heap.
+    connect(
+        this, &QQuickWindow::frameSwapped, this,
+        [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); }, Qt::SingleShotConnection);
+    update();
 }
 
 void AppWindow::moveFocus(bool forward) {

@@ -3,6 +3,7 @@
 
 #include <QQuickView>
 #include <QSet>
+#include <QTimer>
 
 namespace marvolt {
 
@@ -19,10 +20,13 @@ protected:
 
 private:
     void moveFocus(bool forward);
+    void letGoOfCaches();
 
     App& app_;
     /// Keys that are down, and that no control has used.
     QSet<int> unusedKeys_;
+    /// Runs once scene changes have stopped for a while.
+    QTimer settled_;
 };
 
 } // namespace marvolt
