@@ -86,10 +86,13 @@ void AppWindow::keyReleaseEvent(QKeyEvent* event) {
 void AppWindow::letGoOfCaches() {
     // What a scene that is gone left behind: the renderer's buffers and pipelines, and pictures that nothing
     // shows. The renderer builds again what the scene on screen needs in its next frame, and only then lets
-    // go of the old, so one frame is drawn even on a screen that stands still.
+    // go of the old, so one frame is drawn even on a screen that stands still. A hidden window lets go of all
+    // its graphics, and builds them again when it is shown.
     releaseResources();
     // Freed memory stays the process's until it is handed back, which takes a walk through the whole heap.
-    connect(
+    // A hidden window draws nothing until it is shown again, and then one walk is enough.
+    disconnect(trimming_);
+    trimming_ = connect(
         this, &QQuickWindow::frameSwapped, this,
         [] { QThreadPool::globalInstance()->start([] { malloc_trim(0); }); }, Qt::SingleShotConnection);
     update();

@@ -27,6 +27,8 @@ private:
     QSet<int> unusedKeys_;
     /// Runs once scene changes have stopped for a while.
     QTimer settled_;
+    /// Hands freed memory back after the next frame.
+    QMetaObject::Connection trimming_;
 };
 
 } // namespace marvolt
