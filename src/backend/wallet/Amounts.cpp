@@ -15,7 +15,7 @@ AmountReading readAmount(const QString& text, Money highest) {
     const Money amount = trimmed.toLongLong(&fits);
     // A number too long for 64 bits is as far out as its sign says.
     const bool tooSmall = fits ? amount <= 0 : trimmed.startsWith('-');
-    if (tooSmall) return {.complaint = "The amount must be more than ₹ 0."};
+    if (tooSmall) return {.complaint = "The amount must be more than " + rupees(0) + '.'};
     if (!fits || amount > highest) return {.complaint = "The amount can be at most " + rupees(highest) + '.'};
     return {.amount = amount};
 }

@@ -85,6 +85,10 @@ QByteArray page(const QString& body, const QString& extraScript = {}, const QStr
 } // namespace
 
 QByteArray depositPage(const QString& playerName, const QString& ticket, Money highest) {
+    QString chips;
+    for (const Money amount : {100, 500, 1000})
+        chips +=
+            QString(R"(<button type="button" data-amount="%1">%2</button>)").arg(amount).arg(rupees(amount));
     const QString body = QString(R"(
 <span class="badge">Play money: nothing real is paid</span>
 <h1>Add money</h1>
@@ -93,11 +97,7 @@ QByteArray depositPage(const QString& playerName, const QString& ticket, Money h
   <input type="hidden" name="ticket" value="%3">
   <label for="amount">Amount in rupees</label>
   <input id="amount" name="amount" inputmode="numeric" autocomplete="off" placeholder="100" autofocus>
-  <div class="chips">
-    <button type="button" data-amount="100">₹ 100</button>
-    <button type="button" data-amount="500">₹ 500</button>
-    <button type="button" data-amount="1000">₹ 1,000</button>
-  </div>
+  <div class="chips">%4</div>
   <div id="message" class="message" role="status"></div>
   <button id="pay" class="pay" type="submit">Pay</button>
   <div class="row">
@@ -105,7 +105,7 @@ QByteArray depositPage(const QString& playerName, const QString& ticket, Money h
     <button id="cancel" type="button">Cancel</button>
   </div>
 </form>)")
-                             .arg(escaped(playerName), rupees(highest), escaped(ticket));
+                             .arg(escaped(playerName), rupees(highest), escaped(ticket), chips);
     return page(body, script);
 }
 
