@@ -12,6 +12,12 @@ constexpr Seconds longestSilence = 15;
 constexpr Seconds timeToCreate = 2 * longestSilence;
 constexpr qsizetype longestFrame = 16 * 1024;
 constexpr std::size_t longestHistory = 64;
+/// What a room may keep of properties and history, and how many rooms a client may leave behind and all
+/// together may hold: no client, with or without an account, can make the relay keep more than some tens of
+/// megabytes.
+constexpr qsizetype largestRoom = 256 * 1024;
+constexpr qsizetype roomsPerClient = 4;
+constexpr std::size_t mostRooms = 100;
 
 } // namespace
 
@@ -36,7 +42,7 @@ void RoomRelay::accept(std::unique_ptr<Link> link) {
         expectLifeSign(id);
         const auto frame = text.size() > longestFrame ? std::nullopt : RoomFrame::decode(text);
         try {
-            if (frame) receive(client, *frame);
+            if (frame) receive(client, id, *frame);
         } catch (const JsonError&) {
             if (!client.room) client.refuse("The request could not be read.");
         }
@@ -53,7 +59,7 @@ void RoomRelay::drop(int id) {
     clients_.erase(id);
 }
 
-void RoomRelay::receive(Client& client, const RoomFrame& frame) {
+void RoomRelay::receive(Client& client, int id, const RoomFrame& frame) {
     const Json& body = frame.body;
     const auto tellTime = [&](Op op) {
         client.send(
@@ -75,7 +81,7 @@ void RoomRelay::receive(Client& client, const RoomFrame& frame) {
     if (client.room) return passOn(client, frame);
     if (client.search.running()) return;
 
-    if (frame.op == Op::Create) create(client, body);
+    if (frame.op == Op::Create) create(client, id, body);
     if (frame.op == Op::Join || frame.op == Op::Rejoin) join(client, body, frame.op == Op::Rejoin);
     if (frame.op == Op::JoinRandom) {
         client.restart(client.search,
@@ -84,13 +90,31 @@ void RoomRelay::receive(Client& client, const RoomFrame& frame) {
     }
 }
 
-void RoomRelay::create(Client& client, const Json& request) {
+void RoomRelay::create(Client& client, int id, const Json& request) {
     const QString name = request["name"].string();
     const RoomOptions options = RoomOptions::read(request["options"]);
     const RoomMember player = RoomMember::read(request["player"]);
     if (name.isEmpty()) return client.refuse("A room needs a name.");
     if (rooms_.contains(name)) return client.refuse("A room of that name exists already.");
-    seat(client, rooms_.emplace(name, Room{{name, options.properties}, options}).first->second, player);
+    if (std::ranges::count(rooms_, id, [](const auto& room) { return room.second.creator; }) >=
+        roomsPerClient)
+        return client.refuse("You have too many rooms open.");
+    if (rooms_.size() >= mostRooms) {
+        // An empty room, kept only for a rejoin, makes way for one that is to be played in.
+        const auto empty =
+            std::ranges::find_if(rooms_, [](const auto& room) { return room.second.state.members.empty(); });
+        if (empty == rooms_.end()) return client.refuse("There are too many rooms. Please try again later.");
+        rooms_.erase(empty);
+    }
+    Room& room = rooms_.emplace(name, Room{{name, options.properties}, options}).first->second;
+    room.creator = id;
+    seat(client, room, player);
+}
+
+bool RoomRelay::wouldOverflow(const Room& room, const RoomFrame& frame) {
+    qsizetype kept = room.state.toJson().compact().size() + frame.encode().size();
+    for (const RoomFrame& earlier : room.history) kept += earlier.encode().size();
+    return kept > largestRoom;
 }
 
 void RoomRelay::join(Client& client, const Json& request, bool asInactiveMember) {
@@ -158,13 +182,16 @@ void RoomRelay::passOn(Client& sender, RoomFrame frame) {
     switch (frame.op) {
     case Op::RoomProperties:
     case Op::PlayerProperties:
+        if (!wouldOverflow(room, frame)) broadcast(room, frame);
+        return;
     case Op::Access: return broadcast(room, frame);
     case Op::Master:
         if (isMaster) broadcast(room, frame);
         return;
     case Op::Scene:
     case Op::Spawn:
-        if (!(frame.op == Op::Scene ? isMaster : ownsObject()) || room.history.size() >= longestHistory)
+        if (!(frame.op == Op::Scene ? isMaster : ownsObject()) || room.history.size() >= longestHistory ||
+            wouldOverflow(room, frame))
             return;
         room.history.push_back(frame);
         return broadcast(room, frame, &sender);
