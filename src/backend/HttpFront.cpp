@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 
 namespace marvolt::backend {
+namespace {
 
 /// Whether `bytes`, the start of what a connection sent, hold a whole request: its head and as much body as
 /// the head announces.
@@ -25,19 +26,22 @@ bool holdsWholeRequest(const QByteArray& bytes, qint64 received) {
     const QByteArray head = bytes.first(headEnd).toLower();
     const qsizetype length = head.indexOf("\r\ncontent-length:");
     if (length < 0) return !head.contains("\r\ntransfer-encoding:");
-    const qsizetype value = length + qsizetype(std::strlen("\r\ncontent-length:"));
+    const qsizetype value = length + static_cast<qsizetype>(std::strlen("\r\ncontent-length:"));
     bool isNumber = false;
     const qint64 body = head.mid(value, head.indexOf("\r\n", value) - value).trimmed().toLongLong(&isNumber);
     return isNumber && received >= headEnd + 4 + body;
 }
 
+} // namespace
+
 /// Qt's server would keep any connection for ever and buffer a request of any size. This listener cuts off a
 /// peer that sends too much, or too slowly, or nothing for too long, holds what all unfinished requests keep
 /// together to a size, and holds the connections to a number. At the limit a new connection is let in and
 /// another makes way: first one that idles between requests with its answer sent, then one that has not yet
-/// brought a whole request, the longest open first, and last one that has. A client that
-/// sends its request at once is therefore served however many connect only to hold a place. A connection that
-/// becomes a WebSocket leaves its care, since the game server and the room relay keep their own time.
+/// brought a whole request, the longest open first, and last one that has. A client that sends its request at
+/// once is therefore served however many connect only to hold a place. A connection that becomes a WebSocket
+/// leaves its care, since the game server and the room relay keep their own time; they have a limit of their
+/// own.
 class ConnectionGuard final : public QTcpServer {
 public:
     explicit ConnectionGuard(const Settings& settings) : settings_(settings) {
