@@ -65,7 +65,7 @@ private:
     /// Room for a sign-up with the largest picture that is kept.
     static constexpr qint64 largestRequest = 8 * 1024 * 1024;
     /// What all the requests under way may hold together; past it the one that began first is cut off.
-    static constexpr qint64 mostUnanswered = 32 * 1024 * 1024;
+    static constexpr qint64 mostUnanswered = 16 * 1024 * 1024;
     /// How much of a request's beginning is looked at for its head.
     static constexpr qsizetype longestHead = 16 * 1024;
 

@@ -161,7 +161,7 @@ TEST(Connections, UnfinishedBodiesAreHeldToASizeEachAndAllTogether) {
                QByteArray::number(declared) + "\r\n\r\nmobile_no=" + QByteArray(sent, '9');
     };
     constexpr qint64 megabyte = 1024 * 1024;
-    // A picture's upload fits, one twice its size does not.
+    // A body larger than any picture that is kept is cut off.
     std::vector<std::unique_ptr<QTcpSocket>> large;
     openTo(large, backend, body(20 * megabyte, 12 * megabyte))->waitForBytesWritten(5000);
     // Six bodies of a large picture's size, each short of its end, are more than all may hold together.
@@ -170,10 +170,10 @@ TEST(Connections, UnfinishedBodiesAreHeldToASizeEachAndAllTogether) {
         openTo(unfinished, backend, body(8 * megabyte, 7 * megabyte))->waitForBytesWritten(5000);
     QElapsedTimer waited;
     waited.start();
-    while (stillOpen(unfinished) > 4 && waited.elapsed() < 5000) QThread::msleep(50);
+    while (stillOpen(unfinished) > 2 && waited.elapsed() < 5000) QThread::msleep(50);
     EXPECT_EQ(stillOpen(large), 0);
-    EXPECT_LE(stillOpen(unfinished), 4);
-    EXPECT_GE(stillOpen(unfinished), 3);
+    EXPECT_LE(stillOpen(unfinished), 2);
+    EXPECT_GE(stillOpen(unfinished), 1);
     EXPECT_TRUE(answeredWithin(backend, 5));
 }
 
