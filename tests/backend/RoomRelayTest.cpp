@@ -96,7 +96,7 @@ TEST_F(RoomRelay, NoClientMakesTheRelayKeepRoomsWithoutBound) {
         world.advance(0.1);
     }
     EXPECT_EQ(world.backend().rooms.roomCount(), 5U) << "the host's and four of the guest's";
-    EXPECT_THAT(guest.heard, ElementsAre("You have too many rooms open.", "You have too many rooms open."));
+    EXPECT_TRUE(guest.heard.isEmpty()) << "its own empty rooms made way";
 
     // Many clients together keep a bounded number, an empty room making way for a new one.
     std::vector<std::unique_ptr<Member>> crowd;

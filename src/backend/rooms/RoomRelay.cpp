@@ -96,25 +96,35 @@ void RoomRelay::create(Client& client, int id, const Json& request) {
     const RoomMember player = RoomMember::read(request["player"]);
     if (name.isEmpty()) return client.refuse("A room needs a name.");
     if (rooms_.contains(name)) return client.refuse("A room of that name exists already.");
-    if (std::ranges::count(rooms_, id, [](const auto& room) { return room.second.creator; }) >=
-        roomsPerClient)
-        return client.refuse("You have too many rooms open.");
-    if (rooms_.size() >= mostRooms) {
-        // An empty room, kept only for a rejoin, makes way for one that is to be played in.
-        const auto empty =
-            std::ranges::find_if(rooms_, [](const auto& room) { return room.second.state.members.empty(); });
-        if (empty == rooms_.end()) return client.refuse("There are too many rooms. Please try again later.");
+    // An empty room, kept only for a rejoin, makes way for one that is to be played in: first one that the
+    // client itself left behind, then anybody's.
+    const auto makeWay = [this](const auto& wanted) {
+        const auto empty = std::ranges::find_if(rooms_, [&](const auto& room) {
+            return room.second.state.members.empty() && wanted(room.second);
+        });
+        if (empty == rooms_.end()) return false;
         rooms_.erase(empty);
-    }
+        return true;
+    };
+    const auto isOwn = [id](const Room& room) { return room.creator == id; };
+    if (std::ranges::count_if(rooms_, [&](const auto& room) { return isOwn(room.second); }) >=
+            roomsPerClient &&
+        !makeWay(isOwn))
+        return client.refuse("You have too many rooms open.");
+    if (rooms_.size() >= mostRooms && !makeWay([](const Room&) { return true; }))
+        return client.refuse("There are too many rooms. Please try again later.");
     Room& room = rooms_.emplace(name, Room{{name, options.properties}, options}).first->second;
     room.creator = id;
     seat(client, room, player);
 }
 
 bool RoomRelay::wouldOverflow(const Room& room, const RoomFrame& frame) {
-    qsizetype kept = room.state.toJson().compact().size() + frame.encode().size();
-    for (const RoomFrame& earlier : room.history) kept += earlier.encode().size();
-    return kept > largestRoom;
+    return room.kept + frame.encode().size() > largestRoom;
+}
+
+void RoomRelay::measure(Room& room) {
+    room.kept = room.state.toJson().compact().size();
+    for (const RoomFrame& earlier : room.history) room.kept += earlier.encode().size();
 }
 
 void RoomRelay::join(Client& client, const Json& request, bool asInactiveMember) {
@@ -167,6 +177,7 @@ void RoomRelay::unseat(Client& client, bool becomeInactive) {
     if (becomeInactive) room->inactive.insert(client.userId);
     std::erase_if(room->history, [&](const RoomFrame& frame) { return frame.body["actor"] == client.actor; });
     broadcast(*room, {Op::Departed, Json::object({{"actor", client.actor}})});
+    measure(*room);
 
     if (!room->state.members.empty()) return;
     room->expiry = clock_.after(room->options.emptyRoomTtl / 1000.0,
@@ -182,8 +193,9 @@ void RoomRelay::passOn(Client& sender, RoomFrame frame) {
     switch (frame.op) {
     case Op::RoomProperties:
     case Op::PlayerProperties:
-        if (!wouldOverflow(room, frame)) broadcast(room, frame);
-        return;
+        if (wouldOverflow(room, frame)) return;
+        broadcast(room, frame);
+        return measure(room);
     case Op::Access: return broadcast(room, frame);
     case Op::Master:
         if (isMaster) broadcast(room, frame);
@@ -194,7 +206,8 @@ void RoomRelay::passOn(Client& sender, RoomFrame frame) {
             wouldOverflow(room, frame))
             return;
         room.history.push_back(frame);
-        return broadcast(room, frame, &sender);
+        broadcast(room, frame, &sender);
+        return measure(room);
     case Op::Stream:
         if (ownsObject()) broadcast(room, frame, &sender);
         return;
