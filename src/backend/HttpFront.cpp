@@ -11,13 +11,37 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <cstring>
+
+#include <sys/socket.h>
+
 namespace marvolt::backend {
+namespace {
+
+/// Whether `bytes`, the start of what a connection sent, hold a whole request: its head and as much body as
+/// the head announces.
+bool holdsWholeRequest(const QByteArray& bytes, qint64 received) {
+    const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+    if (headEnd < 0) return false;
+    const QByteArray head = bytes.first(headEnd).toLower();
+    const qsizetype length = head.indexOf("\r\ncontent-length:");
+    if (length < 0) return !head.contains("\r\ntransfer-encoding:");
+    const qsizetype value = length + static_cast<qsizetype>(std::strlen("\r\ncontent-length:"));
+    bool isNumber = false;
+    const qint64 body = head.mid(value, head.indexOf("\r\n", value) - value).trimmed().toLongLong(&isNumber);
+    return isNumber && received >= headEnd + 4 + body;
+}
+
+} // namespace
 
 /// Qt's server would keep any connection for ever and buffer a request of any size. This listener cuts off a
-/// peer that sends too much, or too slowly, or nothing for too long, and holds the connections to a number:
-/// at the limit the one that has been idle longest makes way for a new one, or, when none is idle, the one
-/// whose request began first. A connection that becomes a WebSocket leaves its care, since the game server
-/// and the room relay keep their own time.
+/// peer that sends too much, or too slowly, or nothing for too long, holds what all unfinished requests keep
+/// together to a size, and holds the connections to a number. At the limit a new connection is let in and
+/// another makes way: first one that idles between requests with its answer sent, then one that has not yet
+/// brought a whole request, the longest open first, and last one that has. A client that sends its request at
+/// once is therefore served however many connect only to hold a place. A connection that becomes a WebSocket
+/// leaves its care, since the game server and the room relay keep their own time; they have a limit of their
+/// own.
 class ConnectionGuard final : public QTcpServer {
 public:
     explicit ConnectionGuard(const Settings& settings) : settings_(settings) {
@@ -29,7 +53,7 @@ public:
     /// The socket's request has been answered: it is idle from now.
     void answered(QTcpSocket* socket) {
         if (const auto found = watched_.find(socket); found != watched_.end())
-            found->second = {.idleSince = now()};
+            found->second = {.since = now(), .served = true};
     }
     /// The socket carries a WebSocket now.
     void release(QTcpSocket* socket) {
@@ -38,14 +62,24 @@ public:
     }
 
 private:
-    /// Room for a sign-up with its picture.
-    static constexpr qint64 largestRequest = 20 * 1024 * 1024;
+    /// Room for a sign-up with the largest picture that is kept.
+    static constexpr qint64 largestRequest = 8 * 1024 * 1024;
+    /// What all the requests under way may hold together; past it the one that began first is cut off.
+    static constexpr qint64 mostUnanswered = 16 * 1024 * 1024;
+    /// How much of a request's beginning is looked at for its head.
+    static constexpr qsizetype longestHead = 16 * 1024;
 
     struct Watch {
-        /// Since the first byte of a request that has not been answered yet.
-        std::optional<Seconds> requestSince;
-        Seconds idleSince = 0;
+        /// Since the connection opened or its last answer; then since the first byte of a request that has
+        /// not been answered yet, with `requesting` set.
+        Seconds since = 0;
+        bool requesting = false;
+        /// Whether a request of this connection has been answered.
+        bool served = false;
+        /// Whether the request under way has come whole.
+        bool whole = false;
         qint64 unanswered = 0;
+        QByteArray head = {};
     };
 
     void incomingConnection(qintptr descriptor) override {
@@ -53,7 +87,13 @@ private:
         auto* const socket = new QTcpSocket(this);
         socket->setSocketDescriptor(descriptor);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        watched_[socket] = {.idleSince = now()};
+        // A busy server accepts many connections before it reads from any; one whose whole request is waiting
+        // already is not to make way for those that come after it.
+        QByteArray waiting(longestHead, Qt::Uninitialized);
+        const auto peeked =
+            ::recv(static_cast<int>(descriptor), waiting.data(), waiting.size(), MSG_PEEK | MSG_DONTWAIT);
+        watched_[socket] = {.since = now(),
+                            .whole = peeked > 0 && holdsWholeRequest(waiting.first(peeked), peeked)};
         connect(socket, &QIODevice::readyRead, this, [this, socket] { received(socket); });
         connect(socket, &QObject::destroyed, this, [this, socket] { watched_.erase(socket); });
         connect(socket, &QAbstractSocket::disconnected, this, [this, socket] { watched_.erase(socket); });
@@ -62,32 +102,48 @@ private:
 
     void received(QTcpSocket* socket) {
         const auto found = watched_.find(socket);
-        if (found == watched_.end()) return;
+        if (found == watched_.end() || !socket->isOpen()) return;
         Watch& watch = found->second;
-        if (!watch.requestSince) watch.requestSince = now();
-        watch.unanswered += socket->bytesAvailable();
-        if (watch.unanswered > largestRequest) socket->abort();
+        // A connection that has not been served keeps the time at which it opened, by which it makes way.
+        if (!watch.requesting && watch.served) watch.since = now();
+        watch.requesting = true;
+        const qint64 arrived = socket->bytesAvailable();
+        if (watch.head.size() < longestHead) watch.head += socket->peek(longestHead - watch.head.size());
+        watch.unanswered += arrived;
+        watch.whole = watch.whole || holdsWholeRequest(watch.head, watch.unanswered);
+        if (watch.unanswered > largestRequest) return socket->abort();
+
+        qint64 unanswered = 0;
+        for (const auto& [other, its] : watched_) unanswered += its.unanswered;
+        if (unanswered <= mostUnanswered) return;
+        const auto first = std::ranges::min_element(watched_, {}, [](const auto& entry) {
+            return std::pair(entry.second.unanswered == 0, entry.second.since);
+        });
+        first->first->abort();
     }
 
     void sweep() {
         std::vector<QTcpSocket*> expired;
         for (const auto& [socket, watch] : watched_) {
-            const Seconds allowed =
-                settings_.requestDeadline + static_cast<double>(watch.unanswered) / settings_.slowestUpload;
-            if (watch.requestSince ? now() - *watch.requestSince > allowed
-                                   : now() - watch.idleSince > settings_.idleConnection)
-                expired.push_back(socket);
+            const Seconds allowed = watch.requesting
+                                        ? settings_.requestDeadline +
+                                              static_cast<double>(watch.unanswered) / settings_.slowestUpload
+                                    : watch.served ? settings_.idleConnection
+                                                   : settings_.firstByteDeadline;
+            if (now() - watch.since > allowed) expired.push_back(socket);
         }
         for (QTcpSocket* socket : expired) socket->abort();
     }
 
     void makeRoom() {
-        // Idle ones first, the longest idle; then the oldest request.
-        const auto order = [](const Watch& watch) {
-            return std::pair(watch.requestSince.has_value(), watch.requestSince.value_or(watch.idleSince));
+        // An answer that is still being sent counts as a request under way.
+        const auto order = [](QTcpSocket* socket, const Watch& watch) {
+            const bool idle = !watch.requesting && watch.served && socket->bytesToWrite() == 0;
+            return std::pair(idle ? 0 : watch.whole || watch.served ? 2 : 1, watch.since);
         };
-        const auto victim = std::ranges::min_element(
-            watched_, [&](const auto& a, const auto& b) { return order(a.second) < order(b.second); });
+        const auto victim = std::ranges::min_element(watched_, [&](const auto& a, const auto& b) {
+            return order(a.first, a.second) < order(b.first, b.second);
+        });
         if (victim != watched_.end()) victim->first->abort();
     }
 
@@ -127,6 +183,7 @@ quint16 HttpFront::open(quint16 port, const Settings& settings) {
     if (!listener->listen(QHostAddress::LocalHost, port)) return 0;
     const quint16 opened = listener->serverPort();
     guard_ = listener.get();
+    mostWebSockets_ = settings.mostWebSockets;
     bind(listener.release());
     return opened;
 }
@@ -137,6 +194,15 @@ void HttpFront::serve(Backend& backend) {
         while (auto socket = nextPendingWebSocketConnection()) {
             const QString path = socket->requestUrl().path();
             socket->setParent(nullptr);
+            // Past its limit a WebSocket is closed as soon as it is made, so that the open files last for the
+            // plain requests.
+            if (webSockets_ >= mostWebSockets_) {
+                socket->abort();
+                socket.release()->deleteLater();
+                continue;
+            }
+            ++webSockets_;
+            connect(socket.get(), &QObject::destroyed, this, [this] { --webSockets_; });
             backend_->accept(path, std::make_unique<WebSocketLink>(std::move(socket)));
         }
     });

@@ -24,6 +24,8 @@ protected:
 private:
     Backend* backend_ = nullptr;
     ConnectionGuard* guard_ = nullptr;
+    int webSockets_ = 0;
+    int mostWebSockets_ = 0;
 };
 
 } // namespace marvolt::backend

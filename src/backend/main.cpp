@@ -7,12 +7,17 @@
 #include <QCoreApplication>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <cstdio>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
+
+/// Less room than this on the data folder's disk counts as none: a database cannot grow in it.
+constexpr qint64 fullBelow = 64 * 1024;
 
 /// The play-money gateway's key, made the first time. The app's stand-in gateway is given the same one.
 QString gatewayKeyIn(const QDir& dataDir) {
@@ -44,6 +49,12 @@ int main(int argc, char** argv) {
     const auto wantedPort = static_cast<quint16>(line.number("port", 0, 65535));
     Settings settings;
     settings.payoutDelay = line.number("payout-delay", 0, 7 * 24 * 3600);
+    // The WebSockets take what the open files leave beside the connections, the database and Qt's own.
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+        constexpr int reserved = 64;
+        settings.mostWebSockets = std::max(16, static_cast<int>(std::min<rlim_t>(files.rlim_cur, 1'000'000)) -
+                                                   settings.mostConnections - reserved);
+    }
 
     umask(S_IRWXG | S_IRWXO);
     const QDir dataDir(line.text("data-dir"));
@@ -54,7 +65,17 @@ int main(int argc, char** argv) {
     // A second backend would refund the games that the first is still running.
     QLockFile lock(dataDir.filePath("backend.lock"));
     lock.setStaleLockTime(0);
-    if (!lock.tryLock()) line.refuse(QString("Another backend is using '%1'.").arg(dataDir.path()));
+    if (!lock.tryLock()) {
+        qint64 holder = 0;
+        QString host, program;
+        if (lock.error() == QLockFile::LockFailedError && lock.getLockInfo(&holder, &host, &program))
+            line.refuse(QString("Another backend is using '%1'.").arg(dataDir.path()));
+        // The lock is the first file written: a disk without room or a folder that refuses it shows here.
+        const bool full = QStorageInfo(dataDir).bytesAvailable() < fullBelow;
+        line.refuse(
+            QString(full ? "The data folder '%1' is full." : "The data folder '%1' cannot be written.")
+                .arg(dataDir.path()));
+    }
 
     HttpFront front;
     const quint16 port = front.open(wantedPort, settings);

@@ -41,9 +41,13 @@ TEST(HistoryCalls, AnswerFromTheLedgerAndTheSettledStakes) {
               R"({"status":"P","mode":"paytm","amount":15,"created_at":)" +
                   transactions.at(3)["created_at"].asText().toUtf8() + "}");
 
+    // The full name is given for payouts, and the leaderboard shows only the user name.
+    Account named = asha.account;
+    named.name = "Asha Rani Rao";
+    core.accounts.save(named);
     const Json daily = post("leaderboard")["daily"];
     ASSERT_EQ(daily.items().size(), 1U) << "only winners are ranked";
-    EXPECT_EQ(daily.at(0)["username"].string() + daily.at(0)["games"].asText(), "Asha1");
+    EXPECT_EQ(daily.at(0).compact(), R"({"name":"","username":"Asha","games":1})");
     EXPECT_EQ(world.post("leaderboard", {{"token", "nobody"}})["status"].integer(), 3);
 }
 

@@ -14,6 +14,7 @@ struct Member : Phone {
         watcher.listen(rooms.spawned, [this](const auto& spawn) { heard += spawn.templateName; });
         watcher.listen(rooms.joinFailed, [this](const QString& message) { heard += message; });
         watcher.listen(rooms.randomJoinFailed, [this](const QString& message) { heard += message; });
+        watcher.listen(rooms.createFailed, [this](const QString& message) { heard += message; });
         rooms.connect();
         world.advance(0.1);
     }
@@ -83,6 +84,44 @@ TEST_F(RoomRelay, ARandomJoinWaitsForTheRoomOfOneWhoWasJustRefusedOnASlowLine) {
     world.advance(0.5);
     EXPECT_THAT(guest.heard, ElementsAre());
     EXPECT_TRUE(guest.rooms.inRoom() && guest.rooms.room().name == "lair");
+}
+
+TEST_F(RoomRelay, NoClientMakesTheRelayKeepRoomsWithoutBound) {
+    // One client leaves room after room behind, each kept for a rejoin.
+    const RoomOptions kept{.maxPlayers = 2, .emptyRoomTtl = 300'000};
+    for (int room = 0; room < 6; ++room) {
+        guest.rooms.createRoom(QString("left%1").arg(room), kept);
+        world.advance(0.1);
+        guest.rooms.leaveRoom(true);
+        world.advance(0.1);
+    }
+    EXPECT_EQ(world.backend().rooms.roomCount(), 5U) << "the host's and four of the guest's";
+    EXPECT_TRUE(guest.heard.isEmpty()) << "its own empty rooms made way";
+
+    // Many clients together keep a bounded number, an empty room making way for a new one.
+    std::vector<std::unique_ptr<Member>> crowd;
+    for (int client = 0; client < 40; ++client) {
+        Member& member = *crowd.emplace_back(std::make_unique<Member>(world));
+        for (int room = 0; room < 4; ++room) {
+            member.rooms.createRoom(QString("crowd%1-%2").arg(client).arg(room), kept);
+            world.advance(0.1);
+            if (room == 3) break;
+            member.rooms.leaveRoom(true);
+            world.advance(0.1);
+        }
+    }
+    EXPECT_LE(world.backend().rooms.roomCount(), 100U);
+    EXPECT_TRUE(crowd.back()->heard.isEmpty());
+
+    // And a room keeps what it is told only up to a size.
+    host.rooms.setRoomProperties({{"n", "first"}});
+    const QString large(8000, 'x');
+    for (int key = 0; key < 100; ++key) host.rooms.setRoomProperties({{QString("k%1").arg(key), large}});
+    host.rooms.setRoomProperties({{"n", "last"}, {"k", large}});
+    world.advance(1);
+    ASSERT_FALSE(host.heard.isEmpty());
+    EXPECT_EQ(host.heard.front(), "first");
+    EXPECT_FALSE(host.heard.contains("last"));
 }
 
 TEST_F(RoomRelay, TheSharedClockAgreesAcrossItsWrap) {

@@ -130,6 +130,37 @@ TEST_F(WalletCalls, TheDepositPageTakesOnePaymentPerOpeningByThePlayersOwnSessio
     EXPECT_EQ(world.core().ledger.entriesOf(player.account.id).front().type, "P");
 }
 
+TEST_F(WalletCalls, APlayerWhoOpensPagesWithoutEndVoidsOnlyHisOwnOldest) {
+    const auto as = [](const testing::World::Player& who, HttpRequest request) {
+        const QByteArray credentials = QString("%1:%2").arg(who.account.id).arg(who.token).toUtf8();
+        request.headers["authorization"] = "Basic " + credentials.toBase64();
+        return request;
+    };
+    const auto page = [](const testing::World::Player& who) {
+        return QUrl(QString(testing::World::baseUrl) + "api/testtxn/" + QString::number(who.account.id));
+    };
+    const auto open = [&](const testing::World::Player& who) {
+        const HttpResponse shown = world.backend().answer(as(who, HttpRequest::get(page(who))));
+        return QString::fromUtf8(shown.body).section("name=\"ticket\" value=\"", 1).section('"', 0, 0);
+    };
+    const auto cancel = [&](const testing::World::Player& who, const QString& ticket) {
+        const HttpRequest post = HttpRequest::post(page(who), {{"ticket", ticket}, {"result", "cancel"}});
+        return Json::parse(world.backend().answer(as(who, post)).body)["status"].integer();
+    };
+    std::vector<std::pair<testing::World::Player, QString>> others;
+    for (int other = 0; other < 20; ++other) {
+        const testing::World::Player who = world.addPlayer(QString("Other%1").arg(other));
+        others.emplace_back(who, open(who));
+    }
+    const QString first = open(player);
+    QString last;
+    for (int opened = 0; opened < 3000; ++opened) last = open(player);
+    for (const auto& [who, ticket] : others)
+        EXPECT_EQ(cancel(who, ticket), 1) << who.account.name.toStdString();
+    EXPECT_EQ(cancel(player, first), 0);
+    EXPECT_EQ(cancel(player, last), 1);
+}
+
 TEST_F(WalletCalls, EachAddressAnswersOnlyTheMethodsThatItTakes) {
     const QString base = testing::World::baseUrl;
     const QString deposits = "api/testtxn/" + QString::number(player.account.id);

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <sys/resource.h>
+
 namespace marvolt::testing {
 
 QString Program::path(const QString& name) {
@@ -34,6 +36,12 @@ void Program::finish() {
 
 void BackendProgram::start() {
     program_.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (openFiles_ > 0) {
+        program_.process.setChildProcessModifier([files = static_cast<rlim_t>(openFiles_)] {
+            const rlimit limit{files, files};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+    }
     program_.start(Program::path("marvolt-backend"),
                    {"--port", QString::number(port), "--data-dir", folder.path()});
     port = QUrl(program_.readLine().section(' ', -1)).port();

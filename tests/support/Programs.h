@@ -25,7 +25,8 @@ public:
 
 class BackendProgram {
 public:
-    BackendProgram() { start(); }
+    /// With `openFiles`, the backend may open no more files than that.
+    explicit BackendProgram(int openFiles = 0) : openFiles_(openFiles) { start(); }
 
     /// Starts it again after `stop`, on the same port and data.
     void start();
@@ -40,6 +41,7 @@ public:
     int port = 0;
 
 private:
+    const int openFiles_;
     Program program_;
 };
 

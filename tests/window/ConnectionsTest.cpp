@@ -8,6 +8,14 @@
 #include <QTcpSocket>
 #include <QThread>
 
+#include <atomic>
+#include <deque>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace marvolt::testing {
 namespace {
 
@@ -17,8 +25,35 @@ qsizetype stillOpen(const std::vector<std::unique_ptr<QTcpSocket>>& sockets) {
         sockets, [](const auto& socket) { return socket->state() == QAbstractSocket::ConnectedState; });
 }
 
+/// Asks for what a sign-in asks first, all at once, and gives whether the answer came within `seconds`.
+bool answeredWithin(const BackendProgram& backend, int seconds) {
+    QElapsedTimer waited;
+    waited.start();
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(backend.port));
+    if (!socket.waitForConnected(seconds * 1000)) return false;
+    socket.write("POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                 "application/x-www-form-urlencoded\r\nContent-Length: 11\r\n\r\nmobile_no=9");
+    QByteArray answer;
+    while (!answer.contains("\r\n\r\n{") && waited.elapsed() < seconds * 1000 &&
+           socket.waitForReadyRead(static_cast<int>(std::max<qint64>(1, seconds * 1000 - waited.elapsed()))))
+        answer += socket.readAll();
+    return answer.startsWith("HTTP/1.1 200") && answer.contains("\r\n\r\n{");
+}
+
+QTcpSocket* openTo(std::vector<std::unique_ptr<QTcpSocket>>& sockets, const BackendProgram& backend,
+                   const QByteArray& first) {
+    auto& socket = sockets.emplace_back(std::make_unique<QTcpSocket>());
+    socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(backend.port));
+    EXPECT_TRUE(socket->waitForConnected(5000));
+    socket->write(first);
+    socket->flush();
+    return socket.get();
+}
+
 TEST(Connections, AFloodOfIdleAndSlowConnectionsKeepsNoPlayerOutAndIsClosed) {
-    const BackendProgram backend;
+    // With fewer open files than the flood, the backend lasts only by closing connections at its limit.
+    const BackendProgram backend(768);
     const backend::Settings settings;
     // A thousand that say nothing, and a hundred that begin a request and never end it.
     std::vector<std::unique_ptr<QTcpSocket>> flood;
@@ -30,6 +65,10 @@ TEST(Connections, AFloodOfIdleAndSlowConnectionsKeepsNoPlayerOutAndIsClosed) {
             socket->write("POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 99\r\n");
         socket->flush();
     }
+    QElapsedTimer settled;
+    settled.start();
+    while (stillOpen(flood) > settings.mostConnections && settled.elapsed() < 3000) QThread::msleep(50);
+    EXPECT_LE(stillOpen(flood), settings.mostConnections);
 
     const QByteArray developer = R"({"developerMode": true})";
     DrivenApp asha(backend.apiUrl(), DrivenApp::Display::Offscreen, developer);
@@ -56,6 +95,86 @@ TEST(Connections, AFloodOfIdleAndSlowConnectionsKeepsNoPlayerOutAndIsClosed) {
                 static_cast<double>(waited.elapsed()) / 1000);
     EXPECT_THAT(asha.quit(), ::testing::IsEmpty());
     EXPECT_THAT(bala.quit(), ::testing::IsEmpty());
+}
+
+TEST(Connections, AFloodThatReconnectsAndSlowBodiesKeepNoWholeRequestWaiting) {
+    const BackendProgram backend;
+    const backend::Settings settings;
+    // Bodies that never end hold every place...
+    std::vector<std::unique_ptr<QTcpSocket>> slow;
+    for (int opened = 0; opened < settings.mostConnections; ++opened)
+        openTo(slow, backend, "POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 99\r\n\r\nm");
+    // ...while more connect, about fourteen hundred a second, each with one byte.
+    std::atomic<bool> done = false;
+    std::thread flood([&done, port = backend.port] {
+        std::deque<int> open;
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<quint16>(port)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        while (!done) {
+            const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+            if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+                (void)!write(descriptor, "P", 1);
+            open.push_back(descriptor);
+            if (open.size() > 400) {
+                close(open.front());
+                open.pop_front();
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(700));
+        }
+        for (const int descriptor : open) close(descriptor);
+    });
+    QThread::msleep(500);
+    int answered = 0;
+    for (int asked = 0; asked < 20; ++asked) answered += answeredWithin(backend, 5) ? 1 : 0;
+    done = true;
+    flood.join();
+    EXPECT_EQ(answered, 20);
+}
+
+TEST(Connections, WebSocketsStayBelowTheOpenFilesAndPlainRequestsAreAnswered) {
+    const int openFiles = 512;
+    const BackendProgram backend(openFiles);
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int opened = 0; opened < openFiles + 100; ++opened) {
+        openTo(held, backend,
+               "GET /rooms HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    }
+    QThread::msleep(500);
+    QCoreApplication::processEvents();
+    const auto upgraded = std::ranges::count_if(held, [](const auto& socket) {
+        socket->waitForReadyRead(10);
+        return socket->peek(12) == "HTTP/1.1 101";
+    });
+    EXPECT_GT(upgraded, 0);
+    EXPECT_LT(upgraded, openFiles - backend::Settings().mostConnections);
+    EXPECT_TRUE(answeredWithin(backend, 5));
+}
+
+TEST(Connections, UnfinishedBodiesAreHeldToASizeEachAndAllTogether) {
+    const BackendProgram backend;
+    const auto body = [](qint64 declared, qint64 sent) {
+        return "POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+               "application/x-www-form-urlencoded"
+               "\r\nContent-Length: " +
+               QByteArray::number(declared) + "\r\n\r\nmobile_no=" + QByteArray(sent, '9');
+    };
+    constexpr qint64 megabyte = 1024 * 1024;
+    // A body larger than any picture that is kept is cut off.
+    std::vector<std::unique_ptr<QTcpSocket>> large;
+    openTo(large, backend, body(20 * megabyte, 12 * megabyte))->waitForBytesWritten(5000);
+    // Six bodies of a large picture's size, each short of its end, are more than all may hold together.
+    std::vector<std::unique_ptr<QTcpSocket>> unfinished;
+    for (int opened = 0; opened < 6; ++opened)
+        openTo(unfinished, backend, body(8 * megabyte, 7 * megabyte))->waitForBytesWritten(5000);
+    QElapsedTimer waited;
+    waited.start();
+    while (stillOpen(unfinished) > 2 && waited.elapsed() < 5000) QThread::msleep(50);
+    EXPECT_EQ(stillOpen(large), 0);
+    EXPECT_LE(stillOpen(unfinished), 2);
+    EXPECT_GE(stillOpen(unfinished), 1);
+    EXPECT_TRUE(answeredWithin(backend, 5));
 }
 
 TEST(Connections, AConnectionThatBroughtALargeBodyEndsWithItsAnswerAndASmallOneStays) {

@@ -32,5 +32,22 @@ TEST(Programs, AnswerABadOptionWithOneLineAndExitCodeTwo) {
     }
 }
 
+TEST(Programs, TheBackendSaysWhyItCannotUseItsDataFolder) {
+    const BackendProgram running;
+    // The lock is the first file that the backend writes; a folder in its place cannot be written.
+    const QTemporaryDir blocked;
+    ASSERT_TRUE(QDir(blocked.path()).mkpath("backend.lock/inside"));
+    for (const auto& [folder, reason] :
+         {std::pair(running.folder.path(), QString("Another backend is using")),
+          std::pair(blocked.path(), QString("cannot be written"))}) {
+        Program program;
+        program.start(Program::path("marvolt-backend"), {"--port", "0", "--data-dir", folder});
+        program.process.waitForFinished();
+        EXPECT_EQ(program.process.exitCode(), 2);
+        EXPECT_TRUE(QString::fromUtf8(program.process.readAllStandardError()).contains(reason))
+            << reason.toStdString();
+    }
+}
+
 } // namespace
 } // namespace marvolt::testing

@@ -53,13 +53,22 @@ Accounts::Accounts(Database& database, Ledger& ledger, Clock& clock, Seconds unf
     // Sessions stored before they had a time are kept if verified; the unverified ones have ended.
     if (!database_.row("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'created_at'"))
         database_.run("ALTER TABLE sessions ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0");
+    // What sign-ins look up, so that they cost the same however many accounts there are.
+    database_.run("CREATE INDEX IF NOT EXISTS users_by_mobile ON users (mobile)");
+    database_.run("CREATE INDEX IF NOT EXISTS users_by_facebook_id ON users (facebook_id)");
+    database_.run("CREATE INDEX IF NOT EXISTS users_by_referrer ON users (referred_by)");
+    database_.run("CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions (user_id)");
+    database_.run(
+        "CREATE INDEX IF NOT EXISTS unverified_sessions ON sessions (created_at) WHERE NOT verified");
 }
 
 Account Accounts::create(Account account) {
     account.recordId = randomHex(12);
-    account.referralCode = randomHex(4).toUpper();
     account.supportToken = randomHex(16);
     database_.transaction([&] {
+        // Codes are short enough to be typed, so that two accounts now and then draw the same one.
+        do account.referralCode = drawReferralCode();
+        while (database_.row("SELECT 1 FROM users WHERE referral_code = ?", {account.referralCode}));
         account.id = database_.insert(
             "INSERT INTO users (record_id, referral_code, support_token, created_at) VALUES (?, ?, ?, ?)",
             {account.recordId, account.referralCode, account.supportToken, clock_.unixMilliseconds()});

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "backend/core/Ledger.h"
+#include "backend/core/Secrets.h"
 
 namespace marvolt::backend {
 
@@ -67,6 +68,9 @@ public:
     /// The session's code has been entered, which also confirms the account's number.
     void verifySession(const QString& token);
     void closeSessionsOf(UserId user);
+
+    /// A new account's referral code is drawn from this until it is one that no account has.
+    std::function<QString()> drawReferralCode = [] { return randomHex(4).toUpper(); };
 
 private:
     /// The oldest moment at which an unverified session that is still open can have begun.

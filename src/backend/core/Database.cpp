@@ -29,7 +29,15 @@ QSqlQuery Database::execute(const char* sql, const QVariantList& values) {
         const bool isNullText = value.typeId() == QMetaType::QString && value.toString().isNull();
         query.addBindValue(isNullText ? QString("") : value);
     }
-    if (!query.exec()) throw DatabaseError(query.lastError().text().toStdString());
+    if (!query.exec()) {
+        const QSqlError error = query.lastError();
+        // The primary result codes of a file that cannot be written or read back.
+        constexpr int readOnly = 8, ioError = 10, full = 13, cannotOpen = 14;
+        const int code = error.nativeErrorCode().toInt() & 0xff;
+        if (code == readOnly || code == ioError || code == full || code == cannotOpen)
+            throw UnsavedError(error.text().toStdString());
+        throw DatabaseError(error.text().toStdString());
+    }
     return query;
 }
 
@@ -53,15 +61,28 @@ qint64 Database::insert(const char* sql, const QVariantList& values) {
 }
 
 void Database::transaction(const std::function<void()>& work) {
+    const bool outermost = depth_ == 0;
     run("SAVEPOINT work");
+    ++depth_;
     try {
         work();
-    } catch (...) {
-        run("ROLLBACK TO work");
+        // The outermost release is the commit, which is where a full disk shows.
         run("RELEASE work");
+        --depth_;
+    } catch (...) {
+        --depth_;
+        if (!outermost) {
+            run("ROLLBACK TO work");
+            run("RELEASE work");
+            throw;
+        }
+        // SQLite may have ended the transaction itself when the commit failed, or may have left it open.
+        try {
+            run("ROLLBACK");
+        } catch (const DatabaseError&) {
+        }
         throw;
     }
-    run("RELEASE work");
 }
 
 } // namespace marvolt::backend

@@ -14,6 +14,10 @@ namespace marvolt::backend {
 struct DatabaseError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+/// The file could not be written, as when the disk is full: nothing of the failed work has been kept.
+struct UnsavedError : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
 
 class Row {
 public:
@@ -43,13 +47,15 @@ public:
     /// Gives the id of the new row.
     qint64 insert(const char* sql, const QVariantList& values);
 
-    /// All of `work` or, when it throws, none of it. Transactions may be nested.
+    /// All of `work` or, when it throws, none of it. Transactions may be nested. When the outermost one
+    /// cannot be committed, it is rolled back and `UnsavedError` thrown, so that the next one starts clean.
     void transaction(const std::function<void()>& work);
 
 private:
     QSqlQuery execute(const char* sql, const QVariantList& values);
 
     QSqlDatabase database_;
+    int depth_ = 0;
 };
 
 } // namespace marvolt::backend

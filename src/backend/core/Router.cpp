@@ -1,5 +1,7 @@
 #include "backend/core/Router.h"
 
+#include "backend/core/Database.h"
+
 #include <QDebug>
 
 namespace marvolt::backend {
@@ -12,14 +14,22 @@ HttpResponse jsonResponse(const Json& json, int status) {
     return {status, json.compact(), "application/json"};
 }
 
+Json failure(const std::exception& error) {
+    qWarning() << "A request failed:" << error.what();
+    if (dynamic_cast<const UnsavedError*>(&error))
+        return refusal("The server could not save that. Please try again in a while.");
+    return refusal("The server could not do that. Please try again.");
+}
+
 HttpResponse Router::answer(const HttpRequest& request) const {
     try {
         return route(request);
     } catch (const JsonError&) {
         return jsonResponse(refusal("The request could not be read."), 400);
+    } catch (const UnsavedError& error) {
+        return jsonResponse(failure(error), 503);
     } catch (const std::exception& error) {
-        qWarning() << "A request failed:" << error.what();
-        return jsonResponse(refusal("The server could not do that. Please try again."), 500);
+        return jsonResponse(failure(error), 500);
     }
 }
 

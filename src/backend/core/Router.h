@@ -20,6 +20,9 @@ inline Json refusal(const QString& message) {
 
 HttpResponse jsonResponse(const Json& json, int status = 200);
 
+/// The refusal for a call that failed on the server's side, and is logged.
+Json failure(const std::exception& error);
+
 class Router {
 public:
     using Call = std::function<Json(const Form&)>;

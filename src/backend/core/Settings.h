@@ -22,9 +22,15 @@ struct Settings {
     /// How long a play-money withdrawal waits before it is paid out.
     Seconds payoutDelay = 60;
 
-    /// Connections of the HTTP port: at most this many at once, the longest idle making way for a new one.
+    /// Connections of the HTTP port: at most this many at once, one that has no whole request making way for
+    /// a new one.
     int mostConnections = 256;
-    /// A connection with no request under way is closed after this long.
+    /// WebSockets, which the game server and the room relay hold, at most this many at once, so that together
+    /// with the connections they stay below the open files that the process may have.
+    int mostWebSockets = 512;
+    /// A new connection that has sent nothing is closed after this long, and one that has been answered and
+    /// has no further request under way after the longer time.
+    Seconds firstByteDeadline = 10;
     Seconds idleConnection = 30;
     /// A request whose headers and body have not all come this long after its first byte is cut off, with
     /// more time for a long body at the slowest rate that a phone may send it: 64 kbit/s.

@@ -79,8 +79,7 @@ void SocketIoServer::dispatch(SocketId socket, const SocketIoPacket& packet) {
     } catch (const JsonError&) {
         request.answer(refusal("The request could not be read."));
     } catch (const std::exception& error) {
-        qWarning() << "An event failed:" << error.what();
-        request.answer(refusal("The server could not do that. Please try again."));
+        request.answer(failure(error));
     }
 }
 

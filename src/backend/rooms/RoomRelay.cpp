@@ -12,6 +12,12 @@ constexpr Seconds longestSilence = 15;
 constexpr Seconds timeToCreate = 2 * longestSilence;
 constexpr qsizetype longestFrame = 16 * 1024;
 constexpr std::size_t longestHistory = 64;
+/// What a room may keep of properties and history, and how many rooms a client may leave behind and all
+/// together may hold: no client, with or without an account, can make the relay keep more than some tens of
+/// megabytes.
+constexpr qsizetype largestRoom = 256 * 1024;
+constexpr qsizetype roomsPerClient = 4;
+constexpr std::size_t mostRooms = 100;
 
 } // namespace
 
@@ -36,7 +42,7 @@ void RoomRelay::accept(std::unique_ptr<Link> link) {
         expectLifeSign(id);
         const auto frame = text.size() > longestFrame ? std::nullopt : RoomFrame::decode(text);
         try {
-            if (frame) receive(client, *frame);
+            if (frame) receive(client, id, *frame);
         } catch (const JsonError&) {
             if (!client.room) client.refuse("The request could not be read.");
         }
@@ -53,7 +59,7 @@ void RoomRelay::drop(int id) {
     clients_.erase(id);
 }
 
-void RoomRelay::receive(Client& client, const RoomFrame& frame) {
+void RoomRelay::receive(Client& client, int id, const RoomFrame& frame) {
     const Json& body = frame.body;
     const auto tellTime = [&](Op op) {
         client.send(
@@ -75,7 +81,7 @@ void RoomRelay::receive(Client& client, const RoomFrame& frame) {
     if (client.room) return passOn(client, frame);
     if (client.search.running()) return;
 
-    if (frame.op == Op::Create) create(client, body);
+    if (frame.op == Op::Create) create(client, id, body);
     if (frame.op == Op::Join || frame.op == Op::Rejoin) join(client, body, frame.op == Op::Rejoin);
     if (frame.op == Op::JoinRandom) {
         client.restart(client.search,
@@ -84,13 +90,41 @@ void RoomRelay::receive(Client& client, const RoomFrame& frame) {
     }
 }
 
-void RoomRelay::create(Client& client, const Json& request) {
+void RoomRelay::create(Client& client, int id, const Json& request) {
     const QString name = request["name"].string();
     const RoomOptions options = RoomOptions::read(request["options"]);
     const RoomMember player = RoomMember::read(request["player"]);
     if (name.isEmpty()) return client.refuse("A room needs a name.");
     if (rooms_.contains(name)) return client.refuse("A room of that name exists already.");
-    seat(client, rooms_.emplace(name, Room{{name, options.properties}, options}).first->second, player);
+    // An empty room, kept only for a rejoin, makes way for one that is to be played in: first one that the
+    // client itself left behind, then anybody's.
+    const auto makeWay = [this](const auto& wanted) {
+        const auto empty = std::ranges::find_if(rooms_, [&](const auto& room) {
+            return room.second.state.members.empty() && wanted(room.second);
+        });
+        if (empty == rooms_.end()) return false;
+        rooms_.erase(empty);
+        return true;
+    };
+    const auto isOwn = [id](const Room& room) { return room.creator == id; };
+    if (std::ranges::count_if(rooms_, [&](const auto& room) { return isOwn(room.second); }) >=
+            roomsPerClient &&
+        !makeWay(isOwn))
+        return client.refuse("You have too many rooms open.");
+    if (rooms_.size() >= mostRooms && !makeWay([](const Room&) { return true; }))
+        return client.refuse("There are too many rooms. Please try again later.");
+    Room& room = rooms_.emplace(name, Room{{name, options.properties}, options}).first->second;
+    room.creator = id;
+    seat(client, room, player);
+}
+
+bool RoomRelay::wouldOverflow(const Room& room, const RoomFrame& frame) {
+    return room.kept + frame.encode().size() > largestRoom;
+}
+
+void RoomRelay::measure(Room& room) {
+    room.kept = room.state.toJson().compact().size();
+    for (const RoomFrame& earlier : room.history) room.kept += earlier.encode().size();
 }
 
 void RoomRelay::join(Client& client, const Json& request, bool asInactiveMember) {
@@ -143,6 +177,7 @@ void RoomRelay::unseat(Client& client, bool becomeInactive) {
     if (becomeInactive) room->inactive.insert(client.userId);
     std::erase_if(room->history, [&](const RoomFrame& frame) { return frame.body["actor"] == client.actor; });
     broadcast(*room, {Op::Departed, Json::object({{"actor", client.actor}})});
+    measure(*room);
 
     if (!room->state.members.empty()) return;
     room->expiry = clock_.after(room->options.emptyRoomTtl / 1000.0,
@@ -158,16 +193,21 @@ void RoomRelay::passOn(Client& sender, RoomFrame frame) {
     switch (frame.op) {
     case Op::RoomProperties:
     case Op::PlayerProperties:
+        if (wouldOverflow(room, frame)) return;
+        broadcast(room, frame);
+        return measure(room);
     case Op::Access: return broadcast(room, frame);
     case Op::Master:
         if (isMaster) broadcast(room, frame);
         return;
     case Op::Scene:
     case Op::Spawn:
-        if (!(frame.op == Op::Scene ? isMaster : ownsObject()) || room.history.size() >= longestHistory)
+        if (!(frame.op == Op::Scene ? isMaster : ownsObject()) || room.history.size() >= longestHistory ||
+            wouldOverflow(room, frame))
             return;
         room.history.push_back(frame);
-        return broadcast(room, frame, &sender);
+        broadcast(room, frame, &sender);
+        return measure(room);
     case Op::Stream:
         if (ownsObject()) broadcast(room, frame, &sender);
         return;

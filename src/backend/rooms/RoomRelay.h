@@ -37,6 +37,10 @@ private:
         /// The scene and the objects, which a latecomer must be told of.
         std::vector<RoomFrame> history = {};
         Subscription expiry = {};
+        /// The client that created it.
+        int creator = 0;
+        /// About what it keeps of properties and history, in bytes.
+        qsizetype kept = 0;
 
         bool isFull() const { return std::ssize(state.members) >= options.maxPlayers; }
         bool suits(const Json& expected, int maxPlayers) const;
@@ -64,8 +68,11 @@ private:
 
     void expectLifeSign(int id);
     void drop(int id);
-    void receive(Client& client, const RoomFrame& frame);
-    void create(Client& client, const Json& request);
+    void receive(Client& client, int id, const RoomFrame& frame);
+    void create(Client& client, int id, const Json& request);
+    /// Whether the room would hold more than it may once `frame` is added to what it keeps.
+    static bool wouldOverflow(const Room& room, const RoomFrame& frame);
+    static void measure(Room& room);
     void join(Client& client, const Json& request, bool asInactiveMember);
     Routine joinRandom(Client& client, RoomMember player, Json expected, int maxPlayers);
     void seat(Client& client, Room& room, RoomMember player);

@@ -9,7 +9,9 @@ namespace marvolt::backend {
 namespace {
 
 constexpr auto productInfo = "Marvolt play money";
-constexpr std::size_t mostOpenPages = 1000;
+/// Each player's oldest page makes way past this many, so that pages opened without paying cannot fill the
+/// memory, and nobody's pages are voided by another player's.
+constexpr std::size_t mostOpenPagesPerPlayer = 20;
 constexpr auto askForSession = R"(Basic realm="Marvolt wallet", charset="UTF-8")";
 
 /// The session token of the credentials "numeric id:token"; empty when there are none.
@@ -126,11 +128,26 @@ HttpResponse DepositCalls::answerPage(const QString& userId, const HttpRequest& 
     }
     if (request.method == "POST") return payOnPage(account->id, request.form());
 
-    // Old tickets make way, so that opening pages without paying cannot fill the memory.
-    if (pageTickets_.size() >= mostOpenPages) pageTickets_.erase(pageTickets_.begin());
-    const QString ticket = randomHex(16);
-    pageTickets_[ticket] = account->id;
+    const QString ticket = openTicket(account->id);
     return {200, depositPage(account->username, ticket, Gateway::highestDeposit), "text/html; charset=utf-8"};
+}
+
+QString DepositCalls::openTicket(UserId user) {
+    std::deque<QString>& own = ticketsOf_[user];
+    if (own.size() >= mostOpenPagesPerPlayer) closeTicket(own.front());
+    QString ticket = randomHex(16);
+    pageTickets_[ticket] = user;
+    ticketsOf_[user].push_back(ticket);
+    return ticket;
+}
+
+void DepositCalls::closeTicket(QString ticket) {
+    const auto found = pageTickets_.find(ticket);
+    if (found == pageTickets_.end()) return;
+    const auto own = ticketsOf_.find(found->second);
+    std::erase(own->second, ticket);
+    if (own->second.empty()) ticketsOf_.erase(own);
+    pageTickets_.erase(found);
 }
 
 HttpResponse DepositCalls::payOnPage(UserId user, const Form& form) {
@@ -140,12 +157,12 @@ HttpResponse DepositCalls::payOnPage(UserId user, const Form& form) {
 
     const QString result = form.value("result");
     if (result == "cancel") {
-        pageTickets_.erase(ticket);
+        closeTicket(ticket->first);
         return jsonResponse(success("Cancelled."));
     }
     const AmountReading reading = readAmount(form.value("amount"), Gateway::highestDeposit);
     if (!reading.amount) return jsonResponse(refusal(reading.complaint));
-    pageTickets_.erase(ticket);
+    closeTicket(ticket->first);
 
     const Deposit deposit = gateway_.open(user, "P", *reading.amount, "page");
     const bool paid = result == "pay";

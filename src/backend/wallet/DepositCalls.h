@@ -4,6 +4,8 @@
 
 #include "backend/wallet/Gateway.h"
 
+#include <deque>
+
 namespace marvolt::backend {
 
 class DepositCalls {
@@ -18,11 +20,14 @@ private:
 
     HttpResponse answerPage(const QString& userId, const HttpRequest& request);
     HttpResponse payOnPage(UserId user, const Form& form);
+    QString openTicket(UserId user);
+    void closeTicket(QString ticket);
 
     Core& core_;
     Gateway& gateway_;
-    /// The pages handed out and not yet paid on, each good for one payment.
+    /// The pages handed out and not yet paid on, each good for one payment; and each player's, oldest first.
     std::map<QString, UserId> pageTickets_;
+    std::map<UserId, std::deque<QString>> ticketsOf_;
 };
 
 } // namespace marvolt::backend

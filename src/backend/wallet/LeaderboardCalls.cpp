@@ -22,15 +22,17 @@ Json LeaderboardCalls::rankings() {
 Json LeaderboardCalls::rankingSince(const QDateTime& start) {
     Json::Array entries;
     for (const Row& row :
-         core_.database.rows("SELECT users.name AS name, users.username AS username, sum(prize > fee) AS "
+         core_.database.rows("SELECT users.username AS username, sum(prize > fee) AS "
                              "won, count(*) AS played "
                              "FROM stakes JOIN users ON users.id = stakes.user_id "
                              "WHERE stakes.state = 'settled' AND stakes.ended_at >= ? "
                              "GROUP BY stakes.user_id HAVING won > 0 "
                              "ORDER BY won DESC, played DESC, min(stakes.ended_at), stakes.user_id LIMIT ?",
                              {start.toMSecsSinceEpoch(), places})) {
-        entries.push_back(Json::object(
-            {{"name", row.text("name")}, {"username", row.text("username")}, {"games", row.number("won")}}));
+        // The screen shows the user name. The full name, given for payouts, stays out of it, and its key
+        // stays for those who read the entries by it.
+        entries.push_back(
+            Json::object({{"name", ""}, {"username", row.text("username")}, {"games", row.number("won")}}));
     }
     return Json::array(std::move(entries));
 }

@@ -1,0 +1,127 @@
+#include "Testing.h"
+#include "support/World.h"
+#include "wire/GatewaySignature.h"
+
+#include <sqlite3.h>
+
+namespace marvolt::backend {
+namespace {
+
+/// The disk under every database of this process, which fills up when told to: SQLite's files as they are,
+/// but every write refused while `full` is set, as a disk with no room left refuses it.
+class FillingDisk {
+public:
+    FillingDisk() : base_(sqlite3_vfs_find(nullptr)), vfs_(*base_) {
+        vfs_.zName = "filling";
+        vfs_.szOsFile = static_cast<int>(sizeof(File)) + base_->szOsFile;
+        vfs_.pAppData = this;
+        vfs_.xOpen = &FillingDisk::open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~FillingDisk() { sqlite3_vfs_unregister(&vfs_); }
+    FillingDisk(const FillingDisk&) = delete;
+
+    bool full = false;
+
+private:
+    struct File {
+        sqlite3_file file;
+        const bool* full;
+        sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+    };
+    static sqlite3_file* real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real(); }
+
+    static int open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* const disk = static_cast<FillingDisk*>(vfs->pAppData);
+        auto* const wrapped = reinterpret_cast<File*>(file);
+        wrapped->full = &disk->full;
+        const int result = disk->base_->xOpen(disk->base_, name, wrapped->real(), flags, outFlags);
+        file->pMethods = wrapped->real()->pMethods ? &methods : nullptr;
+        return result;
+    }
+
+    static constexpr sqlite3_io_methods methods = {
+        .iVersion = 3,
+        .xClose = [](sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); },
+        .xRead = [](sqlite3_file* f, void* data, int size,
+                    sqlite3_int64 offset) { return real(f)->pMethods->xRead(real(f), data, size, offset); },
+        .xWrite =
+            [](sqlite3_file* f, const void* data, int size, sqlite3_int64 offset) {
+                if (*reinterpret_cast<File*>(f)->full) return SQLITE_FULL;
+                return real(f)->pMethods->xWrite(real(f), data, size, offset);
+            },
+        .xTruncate = [](sqlite3_file* f,
+                        sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); },
+        .xSync = [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); },
+        .xFileSize = [](sqlite3_file* f,
+                        sqlite3_int64* size) { return real(f)->pMethods->xFileSize(real(f), size); },
+        .xLock = [](sqlite3_file* f, int lock) { return real(f)->pMethods->xLock(real(f), lock); },
+        .xUnlock = [](sqlite3_file* f, int lock) { return real(f)->pMethods->xUnlock(real(f), lock); },
+        .xCheckReservedLock = [](sqlite3_file* f,
+                                 int* out) { return real(f)->pMethods->xCheckReservedLock(real(f), out); },
+        .xFileControl = [](sqlite3_file* f, int op,
+                           void* arg) { return real(f)->pMethods->xFileControl(real(f), op, arg); },
+        .xSectorSize = [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); },
+        .xDeviceCharacteristics =
+            [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); },
+        .xShmMap =
+            [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+                return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
+            },
+        .xShmLock = [](sqlite3_file* f, int offset, int n,
+                       int flags) { return real(f)->pMethods->xShmLock(real(f), offset, n, flags); },
+        .xShmBarrier = [](sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); },
+        .xShmUnmap = [](sqlite3_file* f,
+                        int remove) { return real(f)->pMethods->xShmUnmap(real(f), remove); },
+        .xFetch = [](sqlite3_file* f, sqlite3_int64 offset, int size,
+                     void** out) { return real(f)->pMethods->xFetch(real(f), offset, size, out); },
+        .xUnfetch = [](sqlite3_file* f, sqlite3_int64 offset,
+                       void* page) { return real(f)->pMethods->xUnfetch(real(f), offset, page); },
+    };
+
+    sqlite3_vfs* const base_;
+    sqlite3_vfs vfs_;
+};
+
+TEST(FullDisk, NothingIsAcknowledgedThatIsNotOnDiskAndWritesWorkAgainOnceThereIsRoom) {
+    FillingDisk disk;
+    testing::World world(1, testing::World::Storage::Disk);
+    const testing::World::Player asha = world.addPlayer("Asha");
+    const auto deposit = [&](const QString& amount) {
+        return world.post("payu-init", {{"amount", amount}, {"token", asha.token}});
+    };
+    const auto pay = [&](const QString& txnid, const QString& amount) {
+        Form notice{{"txnid", txnid}, {"amount", amount}, {"status", "success"}, {"mihpayid", "9"}};
+        notice.add("hash", gatewaySignature(testing::World::gatewayKey, {txnid, amount, "success", "9"}));
+        return world.backend()
+            .answer(HttpRequest::post(QUrl(QString(testing::World::baseUrl) + "api/payu-notify"), notice))
+            .status;
+    };
+    const QString first = deposit("10")["data"]["txnid"].string();
+
+    // The disk fills during a sign-up, and during the payment of a deposit.
+    disk.full = true;
+    EXPECT_THROW(world.addPlayer("Bala"), UnsavedError);
+    const HttpResponse refused = world.backend().answer(HttpRequest::post(
+        QUrl(QString(testing::World::baseUrl) + "api/payu-init"), {{"amount", "20"}, {"token", asha.token}}));
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(Json::parse(refused.body)["message"].string(),
+              "The server could not save that. Please try again in a while.");
+    EXPECT_EQ(pay(first, "10"), 503);
+    EXPECT_EQ(world.core().ledger.balanceOf(asha.account.id).main, 500);
+
+    // Once there is room, every call that is answered as done is kept.
+    disk.full = false;
+    EXPECT_EQ(pay(first, "10"), 200);
+    const QString second = deposit("20")["data"]["txnid"].string();
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_EQ(pay(second, "20"), 200);
+    const testing::World::Player chandra = world.addPlayer("Chandra");
+    world.restartBackend();
+    EXPECT_EQ(world.core().ledger.balanceOf(asha.account.id).main, 530);
+    EXPECT_TRUE(world.core().accounts.playerOf(chandra.token));
+    EXPECT_FALSE(world.core().accounts.byMobile("9000000002"));
+}
+
+} // namespace
+} // namespace marvolt::backend
