@@ -7,6 +7,8 @@
 #include "backend/ludo/Presence.h"
 #include "backend/ludo/TableState.h"
 
+#include <set>
+
 namespace marvolt::backend {
 
 /// What a table does beyond what the table protocol promises. An app that needs any of it is wrong, so a test
@@ -54,6 +56,8 @@ private:
     Routine startSoon();
     Routine awaitPlayer(Seconds pause);
     Routine showMove(int seat, int die, std::optional<LudoGame::TokenId> captured);
+    /// A leave so soon after the start that its app may not have seen the game: nobody pays for it.
+    void callOff(int seat);
     void missTurn();
     void settleIfOver();
     void announceEnd();
@@ -78,6 +82,10 @@ private:
     /// Rejoins that wait for the end of a pause.
     std::vector<std::pair<int, Answer>> rejoins_;
     bool closed_ = false;
+    Seconds startedAt_ = 0;
+    /// The seats that have asked for something since the start, and so have seen the game.
+    std::set<int> heard_;
+    bool calledOff_ = false;
 };
 
 } // namespace marvolt::backend
