@@ -44,19 +44,19 @@ struct Guest {
 TEST(LastMoment, NobodyPaysForAGameThatTheyWereNeverShown) {
     /// From the start of a table's scene to its public join.
     constexpr Seconds startUp = 3.2;
+    /// "startGame" reaches the first player 2.3 s after the second player's join has left.
+    constexpr Seconds shownAfter = 2.3;
     struct Case {
         int scene;
-        bool exits;
         /// When the second player's join leaves, after the first player's join answer.
         Seconds joinsAfter;
+        /// When the first player presses Exit, after that join; never when 0.
+        Seconds exitsAfter = 0;
     };
-    /// After the second player's join: "startGame" is on its way to the first player.
-    constexpr Seconds exitsAfter = 2;
     std::vector<Case> cases;
     for (const int scene : {SceneNumber::twoTokenTable, SceneNumber::fourTokenTable}) {
-        for (const Seconds after : {110.0, 118.2, 118.5, 118.8, 119.4})
-            cases.push_back({scene, false, after});
-        cases.push_back({scene, true, 60});
+        for (const Seconds after : {110.0, 118.2, 118.5, 118.8, 119.4}) cases.push_back({scene, after});
+        for (const Seconds exit : {shownAfter - 0.3, shownAfter + 0.3}) cases.push_back({scene, 60, exit});
     }
     for (const Case& test : cases) {
         World world;
@@ -68,22 +68,24 @@ TEST(LastMoment, NobodyPaysForAGameThatTheyWereNeverShown) {
         world.advance(test.joinsAfter - startUp);
         bala.enter(test.scene);
         world.advance(startUp);
-        if (test.exits) {
-            world.advance(exitsAfter);
+        if (test.exitsAfter > 0) {
+            world.advance(test.exitsAfter);
             asha.table()->Action_Exit_Yes();
         }
         world.advance(400);
 
-        const QString name = QString("scene %1, %2 %3 s")
+        const QString name = QString("scene %1, join at %2 s, Exit %3 s after it")
                                  .arg(test.scene)
-                                 .arg(test.exits ? "Exit 2 s after a join at" : "join at")
-                                 .arg(test.joinsAfter);
+                                 .arg(test.joinsAfter)
+                                 .arg(test.exitsAfter);
         std::printf("%s: Asha %s the game and ends with %lld, Bala with %lld\n", qPrintable(name),
                     asha.sawGame ? "saw" : "never saw", asha.money(), bala.money());
         EXPECT_EQ(asha.money() + bala.money(), 1000) << qPrintable(name);
+        EXPECT_EQ(world.core().stakes.held(), 0) << qPrintable(name);
         if (!asha.sawGame) EXPECT_EQ(asha.money(), 500) << qPrintable(name);
         if (!bala.sawGame) EXPECT_EQ(bala.money(), 500) << qPrintable(name);
-        EXPECT_EQ(world.core().stakes.held(), 0) << qPrintable(name);
+        if (asha.sawGame && test.exitsAfter > 0) EXPECT_EQ(asha.money(), 450) << "an exit from a game seen";
+        if (test.joinsAfter > 115) EXPECT_FALSE(bala.sawGame) << "a seat about to leave was started with";
     }
 }
 

@@ -72,8 +72,8 @@ Routine LudoTable::startSoon() {
     co_await seconds(startPause);
     const std::vector<int> seats = state_.seatsInUse();
     state_.game.emplace(seats, state_.terms.tokens, core_.random.pick(seats));
-    startedAt_ = clock().now();
     broadcast("startGame", {{"status", 1}, {"table", state_.describe()}, {"position", state_.game->turn()}});
+    for (const auto& [seat, player] : state_.players) watchShown(seat);
     co_await awaitPlayer(0);
 }
 
@@ -85,11 +85,8 @@ void LudoTable::leave(int seat) {
         state_.players.erase(seat);
         return;
     }
-    if (state_.game->phase() != Phase::Over && !heard_.contains(seat) &&
-        clock().now() < startedAt_ + lineGrace) {
-        // It may well have left the waiting room before "startGame" reached it.
-        return callOff(seat);
-    }
+    // A leave that was sent before "startGame" arrived comes from the waiting room.
+    if (state_.game->phase() != Phase::Over && !shown_->contains(seat)) return callOff(seat);
 
     const bool wasAwaited = mayAct(seat);
     state_.game->leave(seat);
@@ -104,6 +101,12 @@ void LudoTable::callOff(int seat) {
     state_.game->leave(seat);
     next_.stop();
     announceEnd();
+}
+
+void LudoTable::watchShown(int seat) {
+    presence_.probe(state_.players.at(seat).account.id, [shown = std::weak_ptr(shown_), seat] {
+        if (const auto seen = shown.lock()) seen->insert(seat);
+    });
 }
 
 Json LudoTable::welcome(int seat) const {
@@ -128,18 +131,23 @@ Json LudoTable::welcome(int seat) const {
 }
 
 void LudoTable::rejoin(int seat, const Answer& answer) {
-    if (!state_.game || awaitsPlayer() || state_.game->phase() == Phase::Over) return answer(welcome(seat));
-    rejoins_.emplace_back(seat, answer);
+    if (state_.game && !awaitsPlayer() && state_.game->phase() != Phase::Over) {
+        rejoins_.emplace_back(seat, answer);
+        return;
+    }
+    answer(welcome(seat));
+    if (state_.game) watchShown(seat);
 }
 
 void LudoTable::answerRejoins() {
     for (const auto& [seat, answer] : std::exchange(rejoins_, {})) {
-        if (state_.seatOf(state_.players.at(seat).account.id)) answer(welcome(seat));
+        if (!state_.seatOf(state_.players.at(seat).account.id)) continue;
+        answer(welcome(seat));
+        watchShown(seat);
     }
 }
 
 void LudoTable::roll(int seat, const Answer& answer) {
-    heard_.insert(seat);
     if (!mayAct(seat) || state_.game->phase() != Phase::Roll) return refuse(seat, answer);
 
     const int die = core_.random.range(1, 7);
@@ -151,7 +159,6 @@ void LudoTable::roll(int seat, const Answer& answer) {
 }
 
 void LudoTable::move(int seat, int token, int die, const Answer& answer) {
-    heard_.insert(seat);
     if (!mayAct(seat) || !state_.game->allows(token, die)) return refuse(seat, answer);
 
     const auto captured = state_.game->move(token, die);
@@ -240,7 +247,6 @@ void LudoTable::prompt(std::optional<int> onlySeat) {
 }
 
 void LudoTable::react(int seat, int reaction) {
-    heard_.insert(seat);
     broadcast("received_emoji",
               {{"position", QString::number(seat)}, {"emoji_index", QString::number(reaction)}}, seat);
 }

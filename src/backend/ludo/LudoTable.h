@@ -56,8 +56,10 @@ private:
     Routine startSoon();
     Routine awaitPlayer(Seconds pause);
     Routine showMove(int seat, int die, std::optional<LudoGame::TokenId> captured);
-    /// A leave so soon after the start that its app may not have seen the game: nobody pays for it.
+    /// A leave from a seat whose app has not seen the game: nobody pays for it.
     void callOff(int seat);
+    /// Notes when the seat's app has read what it has been sent, the start of the game among it.
+    void watchShown(int seat);
     void missTurn();
     void settleIfOver();
     void announceEnd();
@@ -82,9 +84,8 @@ private:
     /// Rejoins that wait for the end of a pause.
     std::vector<std::pair<int, Answer>> rejoins_;
     bool closed_ = false;
-    Seconds startedAt_ = 0;
-    /// The seats that have asked for something since the start, and so have seen the game.
-    std::set<int> heard_;
+    /// The seats whose apps have read "startGame", or the answer to a rejoin since.
+    std::shared_ptr<std::set<int>> shown_ = std::make_shared<std::set<int>>();
     bool calledOff_ = false;
 };
 
