@@ -28,6 +28,37 @@ void PluginListener::invoke(const QString& method, PluginArguments arguments) co
         Qt::QueuedConnection);
 }
 
+PluginRelay::PluginRelay()
+    : relay_(std::make_shared<Receiver>(
+          [this](const QString& method, const PluginArguments& arguments) { deliver(method, arguments); })) {}
+
+void PluginRelay::attach(std::weak_ptr<Receiver> receiver) {
+    current_ = std::move(receiver);
+    if (waiting_.empty()) return;
+    // Not within the attaching screen's own construction.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [relay = std::weak_ptr(relay_), this] {
+            if (relay.lock()) deliverWaiting();
+        },
+        Qt::QueuedConnection);
+}
+
+void PluginRelay::deliver(const QString& method, const PluginArguments& arguments) {
+    waiting_.emplace_back(method, arguments);
+    deliverWaiting();
+}
+
+void PluginRelay::deliverWaiting() {
+    while (!waiting_.empty()) {
+        const auto live = current_.lock();
+        if (!live) return;
+        const auto [method, arguments] = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        (*live)(method, arguments);
+    }
+}
+
 QString textArgument(const PluginArguments& arguments, std::size_t index) {
     const auto* text = index < arguments.size() ? std::get_if<QString>(&arguments[index]) : nullptr;
     if (!text) throw PluginError("argument " + std::to_string(index) + " is not text");

@@ -64,6 +64,29 @@ private:
     std::weak_ptr<Receiver> receiver_;
 };
 
+/// A receiver for the app's whole run, for the results of something that a screen started and that may end
+/// after the screen has been rebuilt: each call goes to the receiver attached last. A call that finds none
+/// waits for the next one.
+class PluginRelay {
+public:
+    using Receiver = PluginListener::Receiver;
+
+    PluginRelay();
+
+    /// The receiver of the screen that is current now. Calls that waited reach it on the main loop.
+    void attach(std::weak_ptr<Receiver> receiver);
+    /// What a listener is made with.
+    std::weak_ptr<Receiver> receiver() const { return relay_; }
+
+private:
+    void deliver(const QString& method, const PluginArguments& arguments);
+    void deliverWaiting();
+
+    std::weak_ptr<Receiver> current_;
+    std::vector<std::pair<QString, PluginArguments>> waiting_;
+    std::shared_ptr<Receiver> relay_;
+};
+
 class PluginBridge {
 public:
     virtual ~PluginBridge() = default;

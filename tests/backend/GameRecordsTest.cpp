@@ -32,24 +32,71 @@ struct GameRecords : ::testing::Test {
     }
 };
 
-TEST_F(GameRecords, TheFirstReportDecidesAndTheMoneyMovesOnce) {
-    using Report = std::pair<const Player*, const char*>;
+TEST_F(GameRecords, TheReportsDecideTogetherAndTheMoneyMovesOnce) {
+    using backend::GameRecords;
+    constexpr int awaiting = 2;
+    /// A report with the status of its answer, or a pause in which those who are still there call every 5 s.
+    struct Step {
+        const Player* player;
+        const char* result;
+        int status;
+        Seconds pause = 0;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        /// Whether Bilal goes on calling about the match.
+        bool bilalStays;
+        /// What Asha wins.
+        backend::Money won;
+    };
+    const Player* const a = &asha;
+    const Player* const b = &bilal;
+    const Case cases[] = {
+        {"agreeing reports", {{a, "Y", awaiting}, {b, "N", 1}}, true, 50},
+        {"agreeing reports, loser first", {{b, "N", awaiting}, {a, "Y", 1}, {a, "N", 1}}, true, 50},
+        {"two claims of one win", {{a, "Y", awaiting}, {b, "Y", 0}, {a, "Y", 0}}, true, 0},
+        {"two claims of one loss", {{b, "N", awaiting}, {a, "N", 0}}, true, 0},
+        {"a claim waits while the opponent plays on",
+         {{a, "Y", awaiting}, {nullptr, "", 0, GameRecords::reportWait - 10}, {b, "Y", 0}},
+         true,
+         0},
+        {"an opponent who has left",
+         {{a, "Y", awaiting}, {nullptr, "", 0, GameRecords::absentAfter}},
+         false,
+         50},
+        {"an opponent who does not report",
+         {{a, "Y", awaiting}, {nullptr, "", 0, GameRecords::reportWait + 5}, {b, "Y", 1}},
+         true,
+         50},
+    };
     backend::Money won = 0;
-    for (const auto& reports : {std::vector<Report>{{&asha, "Y"}, {&bilal, "N"}},
-                                {{&bilal, "N"}, {&asha, "Y"}, {&asha, "Y"}},
-                                {{&asha, "Y"}, {&bilal, "Y"}, {&asha, "N"}}}) {
-        const QString room = QString("room %1").arg(won);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QString room = test.name;
         const QString code = create(asha, bilal, "50", room)["data"]["room"].string();
         EXPECT_EQ(create(bilal, asha, "50", room)["data"]["room"], code);
-        for (const auto& [player, result] : reports) {
-            const Json item = call("end-game", *player, code, result)["data"].at(0);
+        for (const Step& step : test.steps) {
+            if (!step.player) {
+                for (Seconds waited = 0; waited < step.pause; waited += 5) {
+                    world.advance(5);
+                    call("update-game-time", asha, code);
+                    if (test.bilalStays) call("update-game-time", bilal, code);
+                }
+                continue;
+            }
+            const Json answer = call("end-game", *step.player, code, step.result);
+            EXPECT_EQ(answer["status"], step.status)
+                << qPrintable(step.player->account.username) << " " << step.result;
+        }
+        if (test.won > 0) {
+            const Json item = call("end-game", bilal, code, "Y")["data"].at(0);
             EXPECT_EQ(item["winner"]["username"], "Asha");
             EXPECT_EQ(item["winner"]["winning_amount"], 100);
             EXPECT_EQ(item["loser"]["losing_amount"], 50);
+            EXPECT_EQ(create(bilal, asha, "50", room)["data"]["room"], code) << "a late repeat pays nothing";
         }
-        EXPECT_EQ(create(bilal, asha, "50", room)["data"]["room"], code) << "a late repeat pays nothing";
-        EXPECT_EQ(call("update-game-time", bilal, code)["status"], 1);
-        won += 50;
+        won += test.won;
         EXPECT_THAT(money(), ElementsAre(500 + won, 500 - won));
     }
 }

@@ -137,9 +137,13 @@ TEST(HistoryCalls, AWithdrawalIsPaidOutAfterTheDelayAndEachPlayerSeesOnlyTheirOw
     EXPECT_EQ(states(asha), (QStringList{"A 15", "P 35"}));
     EXPECT_EQ(states(bina), QStringList{"A 25"});
 
-    // A payout that was due while the backend was down is made when it starts.
+    // A restart keeps a pending payout to its time: neither at once nor a whole delay late.
     world.restartBackend();
-    world.advance(delay);
+    world.advance(0.1);
+    EXPECT_EQ(states(asha), (QStringList{"A 15", "P 35"}));
+    world.advance(delay - 1.5 - 0.6);
+    EXPECT_EQ(states(asha), (QStringList{"A 15", "P 35"}));
+    world.advance(1);
     EXPECT_EQ(states(asha), (QStringList{"A 15", "A 35"}));
 }
 

@@ -118,9 +118,14 @@ TEST_F(WalletCalls, TheDepositPageTakesOnePaymentPerOpeningByThePlayersOwnSessio
         QString::fromUtf8(shown.body).section("name=\"ticket\" value=\"", 1).section('"', 0, 0);
     const HttpRequest pay =
         HttpRequest::post(page, {{"ticket", ticket}, {"amount", "150"}, {"result", "pay"}});
-    // Nobody else can use the page that the player opened.
-    EXPECT_EQ(world.backend().answer(pay).status, 401);
-    EXPECT_EQ(world.backend().answer(as(other, pay)).status, 403);
+    // Nobody else can use the page that the player opened. The page's script reads the answer to its post as
+    // JSON, a refusal too.
+    for (const auto& [request, status] : {std::pair(pay, 401), std::pair(as(other, pay), 403)}) {
+        const HttpResponse refused = world.backend().answer(request);
+        EXPECT_EQ(refused.status, status);
+        EXPECT_EQ(refused.contentType, "application/json");
+        EXPECT_EQ(Json::parse(refused.body)["status"].integer(), 0);
+    }
     EXPECT_EQ(balance().main, 500);
 
     EXPECT_EQ(Json::parse(world.backend().answer(as(player, pay)).body)["status"].integer(), 1);

@@ -26,11 +26,13 @@ struct AccountCalls : ::testing::Test {
 
 TEST_F(AccountCalls, ACodeWorksOnceForOneSessionAShortWhileAndFewTries) {
     const backend::Settings& settings = world.core().settings;
+    /// What a player is given to enter a code.
+    constexpr Seconds codeLifetime = 10 * 60;
     QString token = login(asha.mobile);
-    world.advance(settings.codeLifetime - 1);
+    world.advance(codeLifetime - 1);
     EXPECT_TRUE(verifies(token, code()));
     token = login(asha.mobile);
-    world.advance(settings.codeLifetime + 1);
+    world.advance(codeLifetime + 1);
     EXPECT_FALSE(verifies(token, code()));
 
     token = login(asha.mobile);
@@ -81,20 +83,27 @@ TEST_F(AccountCalls, GuessingAtANumbersCodesIsHeldToTheWindowAndItsOwnerGetsInAf
     int codes = 0;
     int guesses = 0;
     QString refusal;
-    // A guesser asks for code after code and tries every one, until the backend stops it.
+    // The codes that the guesser holds, each with a try left.
+    std::vector<std::pair<QString, QString>> held;
+    // A guesser asks for code after code and tries each but once, until the backend stops it.
     for (int round = 0; round < 100 && refusal.isEmpty(); ++round) {
         const Json reply = world.post("login", {{"mobile_no", asha.mobile}});
         if (reply["status"] != 1) refusal = reply["message"].string();
         const QString token = reply["data"]["token"].textOr();
-        if (!token.isEmpty()) ++codes;
-        for (int guess = 0; guess < 100 && !token.isEmpty(); ++guess) {
+        if (!token.isEmpty()) {
+            ++codes;
+            held.emplace_back(token, code());
+        }
+        for (int guess = 0; guess < settings.triesPerCode - 1 && !token.isEmpty(); ++guess) {
             const Json verdict = world.post("otp_verify", {{"token", token}, {"otp", "000000"}});
             ASSERT_NE(verdict["status"], 1);
             if (verdict["message"].string().contains("Please try again in")) break;
-            if (verdict["message"].string().contains("new code")) break;
             ++guesses;
         }
     }
+    ASSERT_FALSE(held.empty());
+    for (const auto& [token, right] : held)
+        EXPECT_FALSE(verifies(token, right)) << "a locked number took its code";
     EXPECT_LE(codes, settings.codesPerWindow);
     EXPECT_LE(guesses, settings.wrongTriesPerWindow);
     EXPECT_THAT(refusal.toStdString(), ::testing::MatchesRegex(".*Please try again in [0-9]+ minutes?\\."));

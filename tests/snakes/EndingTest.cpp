@@ -16,7 +16,9 @@ TEST_F(Match, BothPawnsHomeWinThePotAndNothingLaterChangesThat) {
 
     WinLostUI& won = asha.match()->results;
     const WinLostUI& lost = bilal.match()->results;
-    EXPECT_EQ(won.winningAmountText.text(), "You've won 100 coins");
+    // The first report waits for the other one, which settles the match.
+    EXPECT_EQ(won.noteText.text(),
+              "Your result is noted. The match is settled once your opponent reports theirs.");
     EXPECT_EQ(won.roomCodeText.text(), "Room Code : " + bilal.match()->ui.roomCodeText.text());
     EXPECT_EQ(QStringList({lost.WinuserNameText.text(), lost.winAmountText.text(), lost.userNameText.text(),
                            lost.LostAmountText.text()}),

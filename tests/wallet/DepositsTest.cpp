@@ -123,6 +123,53 @@ TEST_F(Deposits, AnOrderRefusalStaysInTheEntryAndAnOrderWithoutDataCallsNoPlugin
     EXPECT_FALSE(overlayIsUp());
 }
 
+TEST_F(Deposits, APaymentThatEndsAfterTheLobbyWasRebuiltActsOnTheLobbyThatIsThen) {
+    struct Case {
+        const char* gateway;
+        const char* choice;
+        backend::Money credited;
+        /// The result comes while there is no lobby, and waits for the new one.
+        bool whileRebuilt = false;
+    };
+    backend::Money main = 500;
+    for (const auto& [gateway, choice, credited, whileRebuilt] :
+         {Case{"PayKun", "Pay", 100}, Case{"PayKun", "Cancel", 0}, Case{"UPI", "Pay", 200},
+          Case{"PayKun", "Cancel", 0, true}}) {
+        SCOPED_TRACE(std::string(gateway) + " " + choice + (whileRebuilt ? " while rebuilt" : ""));
+        const auto reports = phone.network.requestsTo("payu-response").size();
+        addMoney(gateway, QString::number(credited > 0 ? credited : 50));
+        ASSERT_TRUE(phone.platform().sheet.visible());
+        // Away for more than a minute: the lobby is built anew on return.
+        const TitleScreen* before = &lobby();
+        phone.platform().lifecycle.setAway(true);
+        world.advance(61);
+        phone.platform().lifecycle.setAway(false);
+        ASSERT_TRUE(phone.reaches(SceneNumber::boot, 1));
+        if (whileRebuilt) {
+            phone.platform().sheet.choose(choice);
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(app().scenes.activeNumber(), SceneNumber::boot);
+        }
+        ASSERT_TRUE(phone.reaches(SceneNumber::lobby));
+        settle();
+        ASSERT_NE(&lobby(), before);
+
+        if (!whileRebuilt) checkOut(choice);
+        settleWithCallbacks();
+        main += credited;
+        EXPECT_EQ(balance().main, main);
+        EXPECT_EQ(lobby().balances.txtMainBalance.text(), QString::number(main));
+        EXPECT_FALSE(app().prefs.hasKey("txnid"));
+        if (QString(gateway) == "UPI") EXPECT_EQ(lastForm("cfstatus").value("txStatus"), "SUCCESS");
+        if (credited == 0) {
+            EXPECT_EQ(phone.network.requestsTo("payu-response").size(), reports + 1);
+            EXPECT_EQ(app().warning.warningText.text(), "You cancelled the transaction.");
+            app().warning.OnOkButtonClick();
+        }
+    }
+}
+
 TEST_F(Deposits, APaymentPageEndsOnlyOnItsThreeWords) {
     wallet().pages.Action_OpenPaytm();
     EXPECT_EQ(wallet().pages.address().toString(),

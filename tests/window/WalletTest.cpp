@@ -72,5 +72,29 @@ TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
     EXPECT_THAT(app.quit(), ::testing::IsEmpty());
 }
 
+/// Opens the deposit page and gives its title once it has loaded, then closes it.
+QString depositPageTitle(DrivenApp& app) {
+    if (app.run({"tap Action_AddWallete_Open", "tap Action_OpenPaytm"}) != "ok") return "not opened";
+    QString title;
+    for (int wait = 0; wait < 40 && title != "Add money" && title != "Not signed in"; ++wait)
+        title = app.ask("sleep 0.25") == "ok" ? app.read("pageTitle") : QString();
+    app.run({"tap closePage", "tap Action_AddWallete_Close"});
+    return title;
+}
+
+TEST(Wallet, EachOpeningOfTheDepositPageShowsThePlayerWhoIsSignedInThen) {
+    BackendProgram backend;
+    DrivenApp app(backend.apiUrl(), DrivenApp::Display::Xvfb, backend.appSettings());
+    ASSERT_EQ(signUp(app, backend, "Asha", "9876543210"), "ok");
+    EXPECT_EQ(depositPageTitle(app), "Add money");
+    ASSERT_EQ(app.run({"tap Action_Settings_Open", "tap Action_LogOut"}), "ok");
+    ASSERT_EQ(signUp(app, backend, "Bina", "9876543211"), "ok");
+    EXPECT_EQ(depositPageTitle(app), "Add money") << "the page was shown the first player's session";
+    ASSERT_EQ(app.run({"tap Action_Settings_Open", "tap Action_LogOut"}), "ok");
+    ASSERT_EQ(logIn(app, backend, "9876543210"), "ok");
+    EXPECT_EQ(depositPageTitle(app), "Add money");
+    EXPECT_THAT(app.quit(), ::testing::IsEmpty());
+}
+
 } // namespace
 } // namespace marvolt::testing

@@ -39,12 +39,24 @@ void SocketIoServer::drop(SocketId socket) {
     if (gone && gone.mapped().welcomed) disconnected.raise(socket);
 }
 
+void SocketIoServer::probe(SocketId socket, std::function<void()> read) {
+    const auto found = connections_.find(socket);
+    if (found == connections_.end()) return;
+    found->second.probes.emplace(found->second.pingsSent + 1, std::move(read));
+    ping(socket);
+}
+
+void SocketIoServer::ping(SocketId socket) {
+    ++connections_.at(socket).pingsSent;
+    send(socket, {Type::Ping});
+}
+
 Routine SocketIoServer::keepAlive(SocketId socket) {
     bool& answered = connections_.at(socket).answeredPing;
     co_await seconds(pingInterval);
     do {
         answered = false;
-        send(socket, {Type::Ping});
+        ping(socket);
         co_await seconds(pingTimeout);
     } while (answered);
     drop(socket);
@@ -57,6 +69,12 @@ void SocketIoServer::receive(SocketId socket, const QString& frame) {
 
     if (packet->type == Type::Pong) {
         connection.answeredPing = true;
+        // Pongs come in the order of the pings.
+        auto& probes = connection.probes;
+        std::vector<std::function<void()>> answered;
+        for (++connection.pongs; !probes.empty() && probes.begin()->first <= connection.pongs;)
+            answered.push_back(probes.extract(probes.begin()).mapped());
+        for (const auto& read : answered) read();
     } else if (packet->type == Type::Connect && !std::exchange(connection.welcomed, true)) {
         send(socket, {Type::Connect, Json::object({{"sid", QString::number(socket)}})});
         connected.raise(socket);

@@ -31,6 +31,9 @@ public:
     /// Does nothing when the connection is gone.
     void emit(SocketId socket, const QString& event, const Json& payload);
     void drop(SocketId socket);
+    /// Calls back once the client has answered a ping sent now, and so has read all that was sent before it.
+    /// Nothing comes when the connection goes first.
+    void probe(SocketId socket, std::function<void()> read);
 
     Event<SocketId> connected;
     Event<SocketId> disconnected;
@@ -41,12 +44,17 @@ private:
         std::unique_ptr<Link> link;
         bool welcomed = false;
         bool answeredPing = false;
+        int pingsSent = 0;
+        int pongs = 0;
+        /// By the ping whose answer they wait for.
+        std::multimap<int, std::function<void()>> probes;
     };
 
     Routine keepAlive(SocketId socket);
     void receive(SocketId socket, const QString& frame);
     void dispatch(SocketId socket, const SocketIoPacket& packet);
     void send(SocketId socket, const SocketIoPacket& packet);
+    void ping(SocketId socket);
 
     Clock& clock_;
     std::map<QString, Handler> handlers_;

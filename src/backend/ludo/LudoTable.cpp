@@ -13,6 +13,8 @@ constexpr Seconds waitingGrace = 5;
 /// How long a private room is kept for its code to be passed on.
 constexpr Seconds emptyRoomLife = 30 * 60;
 constexpr Seconds startPause = 1.5;
+/// How far behind the table an app may be: a message may take this much longer than another on one line.
+constexpr Seconds lineGrace = 5;
 
 constexpr int shownTurnTime = 30;
 /// The app's countdown ends after 31 s.
@@ -47,6 +49,14 @@ Routine LudoTable::sweepWaitingRoom() {
 std::optional<int> LudoTable::admit(const Account& account) {
     if (!core_.stakes.place(Game::Ludo, state_.room, account.id, state_.terms.fee)) return std::nullopt;
 
+    // An app whose wait runs out before "startGame" can reach it leaves by itself, and would be charged for a
+    // game it never saw: the table does not start with it.
+    if (std::ssize(state_.players) + 1 == state_.terms.players) {
+        for (const auto& [seat, player] : std::map(state_.players)) {
+            if (player.waitsUntil < clock().now() + startPause + lineGrace) leave(seat);
+        }
+    }
+
     const std::vector<int> seats = state_.seatsInUse();
     const int seat =
         *std::ranges::find_if(seats, [this](int free) { return !state_.players.contains(free); });
@@ -63,6 +73,7 @@ Routine LudoTable::startSoon() {
     const std::vector<int> seats = state_.seatsInUse();
     state_.game.emplace(seats, state_.terms.tokens, core_.random.pick(seats));
     broadcast("startGame", {{"status", 1}, {"table", state_.describe()}, {"position", state_.game->turn()}});
+    for (const auto& [seat, player] : state_.players) watchShown(seat);
     co_await awaitPlayer(0);
 }
 
@@ -74,12 +85,28 @@ void LudoTable::leave(int seat) {
         state_.players.erase(seat);
         return;
     }
+    // A leave that was sent before "startGame" arrived comes from the waiting room.
+    if (state_.game->phase() != Phase::Over && !shown_->contains(seat)) return callOff(seat);
 
     const bool wasAwaited = mayAct(seat);
     state_.game->leave(seat);
     settleIfOver();
     // During a pause, the routine that is under way finds the game as it is then.
     if (wasAwaited || (awaitsPlayer() && state_.game->phase() == Phase::Over)) restart(next_, awaitPlayer(0));
+}
+
+void LudoTable::callOff(int seat) {
+    core_.stakes.refundAll(Game::Ludo, state_.room);
+    calledOff_ = true;
+    state_.game->leave(seat);
+    next_.stop();
+    announceEnd();
+}
+
+void LudoTable::watchShown(int seat) {
+    presence_.probe(state_.players.at(seat).account.id, [shown = std::weak_ptr(shown_), seat] {
+        if (const auto seen = shown.lock()) seen->insert(seat);
+    });
 }
 
 Json LudoTable::welcome(int seat) const {
@@ -104,13 +131,19 @@ Json LudoTable::welcome(int seat) const {
 }
 
 void LudoTable::rejoin(int seat, const Answer& answer) {
-    if (!state_.game || awaitsPlayer() || state_.game->phase() == Phase::Over) return answer(welcome(seat));
-    rejoins_.emplace_back(seat, answer);
+    if (state_.game && !awaitsPlayer() && state_.game->phase() != Phase::Over) {
+        rejoins_.emplace_back(seat, answer);
+        return;
+    }
+    answer(welcome(seat));
+    if (state_.game) watchShown(seat);
 }
 
 void LudoTable::answerRejoins() {
     for (const auto& [seat, answer] : std::exchange(rejoins_, {})) {
-        if (state_.seatOf(state_.players.at(seat).account.id)) answer(welcome(seat));
+        if (!state_.seatOf(state_.players.at(seat).account.id)) continue;
+        answer(welcome(seat));
+        watchShown(seat);
     }
 }
 
@@ -170,7 +203,7 @@ void LudoTable::missTurn() {
 
 /// At once, and not after the last animation: a result that stands must survive a restart.
 void LudoTable::settleIfOver() {
-    if (state_.game->phase() != Phase::Over) return;
+    if (state_.game->phase() != Phase::Over || calledOff_) return;
     std::map<UserId, Money> prizes;
     for (const auto& [seat, amount] : state_.prizes()) prizes[state_.players.at(seat).account.id] = amount;
     core_.stakes.settle(Game::Ludo, state_.room, prizes);
@@ -179,7 +212,7 @@ void LudoTable::settleIfOver() {
 void LudoTable::announceEnd() {
     deadline_.reset();
     answerRejoins();
-    broadcast("end_game", {{"game_data", state_.ranking()}});
+    broadcast("end_game", {{"game_data", state_.ranking(!calledOff_)}});
     closed_ = true;
 }
 

@@ -7,6 +7,8 @@
 #include "backend/ludo/Presence.h"
 #include "backend/ludo/TableState.h"
 
+#include <set>
+
 namespace marvolt::backend {
 
 /// What a table does beyond what the table protocol promises. An app that needs any of it is wrong, so a test
@@ -54,6 +56,10 @@ private:
     Routine startSoon();
     Routine awaitPlayer(Seconds pause);
     Routine showMove(int seat, int die, std::optional<LudoGame::TokenId> captured);
+    /// A leave from a seat whose app has not seen the game: nobody pays for it.
+    void callOff(int seat);
+    /// Notes when the seat's app has read what it has been sent, the start of the game among it.
+    void watchShown(int seat);
     void missTurn();
     void settleIfOver();
     void announceEnd();
@@ -78,6 +84,9 @@ private:
     /// Rejoins that wait for the end of a pause.
     std::vector<std::pair<int, Answer>> rejoins_;
     bool closed_ = false;
+    /// The seats whose apps have read "startGame", or the answer to a rejoin since.
+    std::shared_ptr<std::set<int>> shown_ = std::make_shared<std::set<int>>();
+    bool calledOff_ = false;
 };
 
 } // namespace marvolt::backend

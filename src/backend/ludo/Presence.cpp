@@ -40,6 +40,12 @@ void Presence::send(UserId user, const QString& event, const Json& payload) {
         core_.sockets.emit(latest->second, event, payload);
 }
 
+void Presence::probe(UserId user, std::function<void()> read) {
+    const auto latest = latestSocket_.find(user);
+    if (latest != latestSocket_.end() && playerOn(latest->second) == user)
+        core_.sockets.probe(latest->second, std::move(read));
+}
+
 void Presence::announceCount() {
     const int count = onlineCount();
     if (std::exchange(announced_, count) == count) return;

@@ -17,6 +17,8 @@ public:
 
     /// Goes to the connection on which the player last showed a verified token, if that is still up.
     void send(UserId user, const QString& event, const Json& payload);
+    /// Calls back once the player's app has read all that `send` has sent it so far.
+    void probe(UserId user, std::function<void()> read);
 
 private:
     struct Visitor {

@@ -84,8 +84,8 @@ Json TableState::tokenList() const {
     return Json::array(std::move(list));
 }
 
-Json TableState::ranking() const {
-    std::map<int, Money> amounts = prizes();
+Json TableState::ranking(bool paid) const {
+    std::map<int, Money> amounts = paid ? prizes() : std::map<int, Money>();
     Json::Array rows;
     // Players before empty seats, since the app ranks the unranked in the order of the rows.
     for (const bool taken : {true, false}) {

@@ -37,8 +37,8 @@ struct TableState {
     Json describe() const;
     /// The "tokens" member of "make_diceroll" and "tokenList".
     Json tokenList() const;
-    /// The "game_data" member of "end_game".
-    Json ranking() const;
+    /// The "game_data" member of "end_game"; without prizes for a game that was called off.
+    Json ranking(bool paid = true) const;
 
     QString room;
     TableTerms terms;

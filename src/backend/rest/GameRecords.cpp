@@ -5,6 +5,7 @@ namespace {
 
 constexpr int unauthorized = 401;
 constexpr int matchOver = 3;
+constexpr int awaitingOpponent = 2;
 constexpr Money highestFee = 100'000;
 constexpr qsizetype longestRoomName = 64;
 constexpr auto cannotPay = "You do not have enough balance for this entry fee.";
@@ -72,11 +73,42 @@ Json GameRecords::endGame(const Account& player, const Form& form) {
             callOff(*record);
             return refusal(calledOff);
         }
-        record->winner = status == "Y" ? player.id : record->opponentOf(player.id);
-        core_.stakes.settle(Game::Snakes, record->code, {{record->winner, 2 * record->fee}});
-        record->state = Record::State::Settled;
+        auto& claim = record->claims[record->indexOf(player.id)];
+        if (!claim) {
+            claim = status == "Y" ? player.id : record->opponentOf(player.id);
+            if (!record->claims[0] || !record->claims[1]) record->firstClaimAt = core_.clock.now();
+        }
+        decide(*record);
     }
-    return success("Game ended.", resultOf(*record));
+    switch (record->state) {
+    case Record::State::Settled: return success("Game ended.", resultOf(*record));
+    case Record::State::CalledOff: return refusal(calledOff);
+    case Record::State::Open: break;
+    }
+    return reply(awaitingOpponent,
+                 "Your result is noted. The match is settled once your opponent reports theirs.");
+}
+
+void GameRecords::decide(Record& record) {
+    record.verdict = {};
+    const auto& [first, second] = record.claims;
+    if (record.state != Record::State::Open || (!first && !second)) return;
+    if (first && second) {
+        if (*first != *second) return callOff(record);
+        record.winner = *first;
+    } else {
+        const int waiting = first ? 1 : 0;
+        const Seconds due =
+            std::min(record.lastCalls[waiting] + absentAfter, record.firstClaimAt + reportWait);
+        if (core_.clock.now() < due) {
+            record.verdict = core_.clock.after(due - core_.clock.now(),
+                                               [this, code = record.code] { decide(records_.at(code)); });
+            return;
+        }
+        record.winner = first ? *first : *second;
+    }
+    core_.stakes.settle(Game::Snakes, record.code, {{record.winner, 2 * record.fee}});
+    record.state = Record::State::Settled;
 }
 
 GameRecords::Record& GameRecords::recordFor(const QString& roomGuid, UserId player, UserId opponent,
@@ -94,6 +126,8 @@ GameRecords::Record* GameRecords::attend(const QString& code, UserId player) {
     const auto found = records_.find(code);
     if (found == records_.end() || !found->second.seats(player)) return nullptr;
     Record& record = found->second;
+    record.lastCalls[record.indexOf(player)] = core_.clock.now();
+    decide(record);
     record.expiry = core_.clock.after(abandonedAfter, [this, code] {
         callOff(records_.at(code));
         records_.erase(code);

@@ -1,7 +1,9 @@
 // The five calls by which Snakes and Ladders matches are recorded, and their fees and prize paid.
 //
-// A player's fee is taken only on a call with that player's own token. The first "end-game" decides a match,
-// and every later one is told the same result. A record that nobody calls about any more is refunded.
+// A player's fee is taken only on a call with that player's own token. A match is decided by the two
+// "end-game" reports when they agree, and called off when both claim the same win or the same loss. One
+// report decides alone only once the opponent has stopped calling about the match, or has not reported in a
+// long while. Every later report is told the result. A record that nobody calls about any more is refunded.
 #pragma once
 
 #include "backend/core/Core.h"
@@ -11,6 +13,10 @@ namespace marvolt::backend {
 class GameRecords {
 public:
     static constexpr Seconds abandonedAfter = 60;
+    /// A player who has not called about a match for this long has left it. A match in play calls every 5 s.
+    static constexpr Seconds absentAfter = 20;
+    /// How long a player who is still there has to report, once the opponent has.
+    static constexpr Seconds reportWait = 5 * 60;
 
     explicit GameRecords(Core& core);
 
@@ -25,10 +31,17 @@ private:
         std::array<bool, 2> paid = {};
         State state = State::Open;
         UserId winner = 0;
+        /// The winner that each player's report names; the first report of a player stands.
+        std::array<std::optional<UserId>, 2> claims = {};
+        std::array<Seconds, 2> lastCalls = {};
+        Seconds firstClaimAt = 0;
         Subscription expiry = {};
+        /// Decides on the one report that there is, if nothing changes before then.
+        Subscription verdict = {};
 
         bool seats(UserId user) const { return user == players[0] || user == players[1]; }
-        UserId opponentOf(UserId user) const { return players[user == players[0] ? 1 : 0]; }
+        int indexOf(UserId user) const { return user == players[0] ? 0 : 1; }
+        UserId opponentOf(UserId user) const { return players[1 - indexOf(user)]; }
     };
 
     using Call = Json (GameRecords::*)(const Account&, const Form&);
@@ -42,6 +55,8 @@ private:
     Record& recordFor(const QString& roomGuid, UserId player, UserId opponent, Money fee);
     /// The player's record of this code, while it counts. The call keeps it alive, and pays the player's fee.
     Record* attend(const QString& code, UserId player);
+    /// Settles or calls off the match once its reports allow it, else waits for the moment when they will.
+    void decide(Record& record);
     void callOff(Record& record);
     Json resultOf(const Record& record);
 

@@ -44,7 +44,8 @@ bool CashFree_PayKunPlugin::call(const QString& method, PluginArguments texts) {
     GetInstance();
     if (!plugin_) return false;
     // A new listener for every payment.
-    PluginArguments arguments{activity(), std::make_shared<PluginListener>(listenerInterface, results)};
+    PluginArguments arguments{activity(),
+                              std::make_shared<PluginListener>(listenerInterface, results.receiver())};
     std::move(texts.begin(), texts.end(), std::back_inserter(arguments));
     try {
         plugin_->call(method, arguments);

@@ -1,6 +1,6 @@
 // The way to the Cashfree payment plugin: one per running app, as the plugin object and the activity are
 // fetched once and kept. Each payment gets a listener of its own, whose result goes to the add-money panel
-// that woke last.
+// that is current when it comes, even when the lobby has been rebuilt since the payment began.
 #pragma once
 
 #include "platform/PluginBridge.h"
@@ -30,8 +30,10 @@ public:
                            const QString& customer_phone, const QString& product_name,
                            const QString& order_no, const QString& amount, const QString& isLive);
 
-    /// Gets "onPaymentInit" with the result's JSON text, and "onActivityResult", on the main loop.
-    std::weak_ptr<PluginListener::Receiver> results;
+    /// Passes "onPaymentInit" with the result's JSON text, and "onActivityResult", on the main loop.
+    PluginRelay results;
+    /// The way to pay that the player chose for the payment under way, which its result depends on.
+    QString gateway;
 
 private:
     bool call(const QString& method, PluginArguments texts);

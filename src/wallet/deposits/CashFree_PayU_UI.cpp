@@ -40,7 +40,7 @@ CashFree_PayU_UI::CashFree_PayU_UI(TitleScreen& lobby, PayUPluginIntegration& pa
           })) {
     cashFree_.GetInstance();
     // This panel is the one that woke last.
-    cashFree_.results = cashFreeResults_;
+    cashFree_.results.attach(cashFreeResults_);
 }
 
 void CashFree_PayU_UI::Show() {
@@ -141,6 +141,7 @@ Routine CashFree_PayU_UI::CashFree(QString addAmount, QString payMode) {
     lobby_.appsFlyerData.revanue = textOf(data, "mAmountToPay");
     lobby_.appsFlyerData.Content_Type = "CashFree";
     // The panel stays open beneath the plugin; a refused call shows nothing.
+    cashFree_.gateway = paymentGetwayaName();
     cashFree_.initCashFreePayment(
         textOf(data, "paymentMode"), textOf(data, "appId"), textOf(data, "isUpiIntent"),
         textOf(data, "isAmazonPay"), textOf(data, "isGpay"), textOf(data, "isPhonePe"),
@@ -156,7 +157,8 @@ void CashFree_PayU_UI::PaymentInitListener(const QString& method, const PluginAr
 }
 
 void CashFree_PayU_UI::onPaymentInit(const QString& response) {
-    if (paymentGetwayaName() == "UPI") {
+    // The lobby may have been rebuilt since the payment began.
+    if (cashFree_.gateway == "UPI") {
         app_.service<AppsFlyerEventController>().PurchaseComplete.raise(lobby_.appsFlyerData);
         start(Payment_CashFree_Status_Handel_Process(Json::parse(response.toUtf8())));
     }

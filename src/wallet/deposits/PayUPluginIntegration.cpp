@@ -9,7 +9,9 @@ PayUPluginIntegration::PayUPluginIntegration(TitleScreen& lobby)
       receiver_(std::make_shared<PluginListener::Receiver>(
           [this](const QString& method, const PluginArguments& arguments) {
               PayUResponse(method, arguments);
-          })) {}
+          })) {
+    app_.service<PayUResults>().attach(receiver_);
+}
 
 std::shared_ptr<PluginObject> PayUPluginIntegration::CreatePaymentParams(
     const QString& productinfo, const QString&, const QString& txnid, const QString& firstname,
@@ -53,7 +55,8 @@ void PayUPluginIntegration::AddMoney(const QString& productinfo, const QString& 
         const auto parameters =
             CreatePaymentParams(productinfo, phone, txnid, firstname, email, amount, appName, isProduction,
                                 key, surl, furl, udf1, udf2, udf3, udf4, udf5, encs);
-        const auto listener = std::make_shared<PluginListener>(listenerInterface, receiver_);
+        const auto listener =
+            std::make_shared<PluginListener>(listenerInterface, app_.service<PayUResults>().receiver());
         manager->call("startPayment", {activity, parameters, listener});
     } catch (const PluginError&) {
         // The parameters hold the merchant's key and hash, so nothing of them is logged. The payment never

@@ -8,6 +8,11 @@
 
 namespace marvolt {
 
+/// The PayU plugin's results for the app's whole run: they go to the lobby that is current when they come.
+struct PayUResults : PluginRelay {
+    explicit PayUResults(App&) {}
+};
+
 class PayUPluginIntegration : public LobbyConcern {
     Q_OBJECT
     MARVOLT_MODEL(PayUPluginIntegration)

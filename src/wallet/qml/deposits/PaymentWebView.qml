@@ -9,6 +9,9 @@ WebEngineView {
 
     property PaymentPages pages
 
+    // A private profile of its own, which dies with the view: credentials that one opening gave a page are
+    // never offered to the next, which may be another player's.
+    profile: WebEngineProfile { offTheRecord: true }
     settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
     settings.javascriptCanOpenWindows: false
 
