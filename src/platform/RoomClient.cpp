@@ -85,7 +85,8 @@ void RoomClient::joinRandomRoom(const Json& expectedProperties, int maxPlayers) 
 }
 
 bool RoomClient::leaveRoom(bool becomeInactive) {
-    if (!inRoom()) return false;
+    // A request to enter that is still under way is withdrawn: its room may be found for it after all.
+    if (!inRoom() && state_ != State::Joining) return false;
     send(Op::Leave, {{"inactive", becomeInactive}});
     forgetRoom(State::Leaving);
     return true;
@@ -202,7 +203,7 @@ void RoomClient::handleNews(const RoomFrame& frame) {
     switch (frame.op) {
     case Op::Entered: return playerEntered.raise(sender);
     case Op::Departed: return playerLeft.raise(sender);
-    case Op::RoomProperties: return roomPropertiesChanged.raise(body["change"]);
+    case Op::RoomProperties: changeWriter_ = actor; return roomPropertiesChanged.raise(body["change"]);
     case Op::PlayerProperties:
         return playerPropertiesChanged.raise(RoomMember(*room_.member(actor)), body["change"]);
     case Op::Scene:

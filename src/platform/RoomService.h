@@ -52,6 +52,9 @@ public:
         return nullptr;
     }
 
+    /// While `roomPropertiesChanged` is raised: the actor who wrote the change.
+    int changeWriter() const { return changeWriter_; }
+
     /// Milliseconds on the clock that all members share. It wraps.
     virtual qint32 serverTime() const = 0;
 
@@ -67,7 +70,7 @@ public:
     /// For an inactive member of the room, who gets in even when it is closed.
     virtual void rejoinRoom(const QString& name) = 0;
     virtual void joinRandomRoom(const Json& expectedProperties, int maxPlayers) = 0;
-    /// False when there is no room to leave.
+    /// Also withdraws a request to enter that is under way. False when there is neither.
     virtual bool leaveRoom(bool becomeInactive) = 0;
 
     virtual void setRoomProperties(const Json::Object& change) = 0;
@@ -102,7 +105,7 @@ public:
     Event<RoomMember> playerEntered;
     Event<RoomMember> playerLeft;
     Event<> masterChanged;
-    /// With only the keys that were written.
+    /// With only the keys that were written. `changeWriter()` names the writer meanwhile.
     Event<Json> roomPropertiesChanged;
     Event<RoomMember, Json> playerPropertiesChanged;
     Event<QString> sceneRequested;
@@ -110,6 +113,9 @@ public:
     Event<Spawn> spawned;
     Event<Call> called;
     Event<int, Json> streamed;
+
+protected:
+    int changeWriter_ = 0;
 };
 
 } // namespace marvolt

@@ -124,6 +124,38 @@ TEST_F(RoomRelay, NoClientMakesTheRelayKeepRoomsWithoutBound) {
     EXPECT_FALSE(host.heard.contains("last"));
 }
 
+TEST_F(RoomRelay, ARandomJoinThatIsGivenUpWhileItWaitsSeatsNobody) {
+    const Json fee = Json::object({{"amount", 50}});
+    host.rooms.leaveRoom(false);
+    world.advance(0.1);
+    host.rooms.joinRandomRoom(fee, 2);
+    world.advance(0.5);
+    guest.rooms.joinRandomRoom(fee, 2);
+    world.advance(2);
+    ASSERT_TRUE(guest.rooms.leaveRoom(true));
+    world.advance(0.5);
+    EXPECT_EQ(guest.rooms.state(), RoomService::State::OnMasterServer);
+
+    host.rooms.createRoom("lair", {.properties = fee, .lobbyProperties = {"amount"}});
+    world.advance(1);
+    EXPECT_FALSE(guest.rooms.inRoom());
+    EXPECT_EQ(host.rooms.otherMember(), nullptr);
+}
+
+TEST_F(RoomRelay, ARefusedSearcherIsNoLongerWaitedForOnceItAsksForSomethingElse) {
+    const Json fee = Json::object({{"amount", 50}});
+    host.rooms.leaveRoom(false);
+    world.advance(0.1);
+    host.rooms.joinRandomRoom(fee, 2);
+    world.advance(0.5);
+    ASSERT_THAT(host.heard, ElementsAre("No room matches."));
+    host.rooms.joinRoom("elsewhere");
+    world.advance(0.5);
+    guest.rooms.joinRandomRoom(fee, 2);
+    world.advance(1);
+    EXPECT_THAT(guest.heard, ElementsAre("No room matches."));
+}
+
 TEST_F(RoomRelay, TheSharedClockAgreesAcrossItsWrap) {
     world.backend().rooms.clockOrigin = INT_MAX - 5000;
     const Member member(world);

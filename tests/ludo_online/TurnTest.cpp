@@ -120,16 +120,74 @@ TEST_F(Turn, TheNextMoveIsOfferedAgainWhenTheLastIsAcknowledgedLate) {
     EXPECT_EQ(offered(), Numbers{0});
 }
 
-TEST_F(Turn, AMoveRefusedAfterTheServerHasMovedOnWalksNothing) {
+TEST_F(Turn, AMoveRefusedAfterTheServerHasMovedOnWalksNothingAndOpensNoChoice) {
     startGame("[10,-1,-1,-1]");
     askForMove("[3]");
     token(me, 0).click();
-    // The move reached the server after the turn had run out and the next had begun.
+    // The move reached the server after the turn had run out, and the other seat now has a 4 to move.
     tell("life_deduct", "'position':2");
     tell("make_diceroll", "'position':0,'dices_rolled':[],'dice':0," + tokens("a", "[10,-1,-1,-1]"));
+    tell("make_move", "'position':0,'dices_rolled':[4]");
     answer("move_made", json("{'status':0,'message':'That is not possible now.'}"));
+    world.advance(1);
+    EXPECT_EQ(offered(), Numbers{});
     EXPECT_EQ(settled(me), (Numbers{10, -1, -1, -1}));
     EXPECT_EQ(table->board.positionsOf(me), (Numbers{10, -1, -1, -1}));
+}
+
+TEST_F(Turn, ARefusedMoveWalksNothingAndIsOfferedAgainInTheTimeThatTheTurnHadLeft) {
+    // A server may ask for the move again before its refusal arrives, after it, or not at all.
+    startGame("[]");
+    int round = 0;
+    for (const QByteArray askedAgain : {"never", "before", "after"}) {
+        SCOPED_TRACE(askedAgain.toStdString());
+        tell("tokenList", tokens("a", "[10,-1,-1,-1]"));
+        askForMove("[3]");
+        world.advance(9.4);
+        token(me, 0).click();
+        if (askedAgain == "before") tell("make_move", "'position':2,'dices_rolled':[3]");
+        answer("move_made", json("{'status':0}"));
+        if (askedAgain == "after") tell("make_move", "'position':2,'dices_rolled':[3]");
+
+        world.advance(1);
+        EXPECT_EQ(token(me, 0).Index, 10);
+        EXPECT_EQ(offered(), Numbers{0});
+        world.advance(10.06); // 21 s into the turn
+        EXPECT_EQ(table->UIPlayer[me].Timertext.text(), "10");
+        EXPECT_EQ(heard("clipBeQuick"), ++round);
+        world.advance(10);
+        EXPECT_EQ(table->UIPlayer[me].Timertext.text(), "00");
+        EXPECT_EQ(offered(), Numbers{});
+        EXPECT_EQ(table->board.positionsOf(me), (Numbers{10, -1, -1, -1}));
+        world.advance(10);
+    }
+}
+
+TEST_F(Turn, AStaleTokenListBeforeTheAcknowledgementDoesNotStandForTheMove) {
+    startGame("[-1,-1,-1,-1]");
+    askForMove("[6,3]");
+    ASSERT_EQ(sent("move_made")["token_index"].textOr(), "0");
+    // Sent by the server before the move reached it.
+    tell("tokenList", tokens("a", "[-1,-1,-1,-1]"));
+    answer("move_made", json("{'status':1}"));
+    askForMove("[3]");
+    EXPECT_EQ(settled(me), (Numbers{0, -1, -1, -1}));
+    EXPECT_EQ(offered(), Numbers{0});
+}
+
+TEST_F(Turn, TwoMovesOfOneTokenWalkBothWhenTheFirstIsAcknowledgedAfterTheSecondIsSent) {
+    startGame("[10,-1,-1,-1]");
+    askForMove("[6,3]");
+    token(me, 0).click();
+    table->Action_DButton_Move(6);
+    askForMove("[3]");
+    world.advance(1);
+    token(me, 0).click();
+    ASSERT_EQ(sent("move_made")["dice_value"].textOr(), "3");
+    answer("move_made");
+    answer("move_made");
+    EXPECT_EQ(settled(me), (Numbers{19, -1, -1, -1}));
+    EXPECT_EQ(table->board.positionsOf(me), (Numbers{19, -1, -1, -1}));
 }
 
 TEST_F(Turn, ATokenListEndsAMoveOnTheRightCellWheneverItComes) {

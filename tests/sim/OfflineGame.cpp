@@ -34,7 +34,10 @@ public:
                     "a die takes taps out of turn");
         }
         checkCapture();
-        for (const int seat : allSeats) board_[seat] = table_.Game[seat].indexes();
+        for (const int seat : allSeats) {
+            board_[seat] = table_.Game[seat].indexes();
+            noteFinished(seat);
+        }
         require(listed == countListed(), "a cell lists a token that is not there");
         require(travelling <= (table_.MoveInProgress ? 1 : 0), "a token is in the air");
         followTurn();
@@ -49,16 +52,28 @@ private:
     /// The longest roll or walk that a running-out turn waits for: a capture from far along, or a token home.
     static constexpr Seconds longestAction = 8;
     static constexpr Seconds instant = 0.01;
+    /// How long after its die has come up a roll with no move, or the third six, hands the turn on: the die
+    /// tumbles for 0.75 s, and the table waits up to 2 s more. A countdown that has run out meanwhile charges
+    /// the seat then.
+    static constexpr Seconds handOverPause = 2.75 + 0.2;
 
     Seconds now() const { return table_.clock().now(); }
 
-    bool inPlay(int seat) const { return table_.Game[seat].ISAvailable && !table_.Game[seat].ISWin; }
+    /// By what the simulator has seen: seats that have finished or run out of lives are out of play.
+    bool inPlay(int seat) const {
+        const bool seated = fourSeats() || seat % 2 == 0;
+        return seated && !out_[seat] && std::ranges::count(finished_, seat) == 0;
+    }
+
+    bool fourSeats() const { return table_.app.handOver.NoOfPlayer == 4; }
 
     /// Its lives, and -1 once it is out.
     int livesOf(int seat) const { return table_.Game[seat].ISAvailable ? table_.Game[seat].Life : -1; }
 
     /// Remembers the dice that have left the seat's hand since its last roll: only they can pay for a move.
     void followDice() {
+        const bool rolled = table_.CurrentTurn == turn_ && table_.DiceArray.size() == held_.size() + 1 &&
+                            std::equal(held_.begin(), held_.end(), table_.DiceArray.begin());
         if (table_.CurrentTurn != turn_ || table_.DiceArray.size() > held_.size()) {
             spent_.clear();
         } else {
@@ -67,6 +82,25 @@ private:
         }
         turn_ = table_.CurrentTurn;
         held_ = table_.DiceArray;
+        if (rolled) judgeRoll(held_.back());
+    }
+
+    /// What a roll leaves the seat to do next, by the simulator's rules. Within a turn a seat rolls again
+    /// after a six; otherwise it spends an extra turn, which begins its count of sixes anew. A person's six
+    /// spends one too while it is owed one; the computer rolls on after its sixes.
+    void judgeRoll(int die) {
+        const bool sixEarnsIt = afterRoll_ == referee::AfterRoll::RollAgain;
+        if (afterRoll_ && (!sixEarnsIt || (owed_ > 0 && !byComputer(turn_)))) {
+            // A seat that plays alone gets the turn back each time it passes.
+            const bool alone = referee::nextSeat(turn_, [this](int seat) { return inPlay(seat); }) == turn_;
+            require(owed_ > 0 || alone, "a seat rolled again with no six or extra turn");
+            owed_ = std::max(owed_ - 1, 0);
+            sixes_ = 0;
+        }
+        sixes_ = die == 6 ? sixes_ + 1 : 0;
+        rolledAt_ = now();
+        const std::vector<int>& tokens = board_[turn_];
+        afterRoll_ = referee::afterRoll(sixes_, referee::anyMove(tokens, held_));
     }
 
     void checkMove(const Player_Ludo& token) {
@@ -82,11 +116,24 @@ private:
         }
         require(seat == turn_, "a token moved out of turn");
         require(!capture_, "a token moved before the capture that the rules demand");
+        require(afterRoll_ != referee::AfterRoll::RollAgain,
+                "a token moved before the roll that a six earns");
+        require(afterRoll_ != referee::AfterRoll::Forfeit, "a token moved with the dice of three sixes");
         const auto die = std::ranges::find_if(
             spent_, [&](int each) { return referee::landing(from, each) == token.Index; });
         require(die != spent_.end(), "a token moved by no die that was rolled");
         spent_.erase(die);
         capture_ = referee::victim(board_, seat, token.Index, [this](int other) { return inPlay(other); });
+        if (capture_) owed_ += referee::extraTurnsForACapture;
+        if (token.Index == referee::home) owed_ += referee::extraTurnsForAHome;
+    }
+
+    void noteFinished(int seat) {
+        const bool allHome =
+            std::ranges::all_of(board_[seat], [](int place) { return place == referee::home; });
+        if (!allHome || std::ranges::count(finished_, seat) > 0) return;
+        finished_.push_back(seat);
+        owed_ = 0;
     }
 
     /// A capture is made before the walk that makes it is over; the captured token may still be on its way
@@ -110,6 +157,9 @@ private:
             if (begun_) resetClock(seat);
             return;
         }
+        // A seat charged with no life left is out, also when that ends the game.
+        for (const int other : allSeats)
+            out_[other] = out_[other] || (lives_[other] == 0 && livesOf(other) < 0);
         if (table_.referee.gameOver()) return;
 
         const bool ranOut = now() >= clockFrom_ + turnLength - instant;
@@ -120,14 +170,33 @@ private:
             require(other == lastTurn_ && lives == lives_[other] - 1,
                     "a seat lost a life that it did not owe");
             require(ranOut || skippedAt_ == now(), "a life was lost before the countdown ran out");
+            // A roll with no move hands the turn on before it can run out: to the next seat, or anew to a
+            // seat that is owed an extra turn or plays alone. The skip button may charge it first.
+            const bool handedBack =
+                owed_ > 0 || referee::nextSeat(other, [this](int seat) { return inPlay(seat); }) == other;
+            const bool handingOver = now() < rolledAt_ + handOverPause + instant;
+            require(afterRoll_ != referee::AfterRoll::Pass || handedBack || handingOver ||
+                        skippedAt_ == now(),
+                    "a roll with no move did not pass the turn");
             charged = true;
         }
+        for (const int other : allSeats) {
+            if (!out_[other]) continue;
+            require(!table_.Game[other].ISAvailable, "a seat with no lives left plays on");
+            for (const Player_Ludo& token : table_.Game[other].Player)
+                require(!token.visible(), "a seat with no lives left keeps its tokens on the board");
+        }
+        if (charged) forgetTurn();
         // A seat that plays alone keeps the turn.
         const int next = referee::nextSeat(lastTurn_, [this](int other) { return inPlay(other); });
         if (seat != lastTurn_ || (charged && next == seat)) {
             require(seat == next, "the turn passed to the wrong seat");
             require(charged || now() < clockFrom_ + turnLength + instant,
                     "a turn ran out and passed without a charge");
+            require(charged || afterRoll_ != referee::AfterRoll::RollAgain,
+                    "a six did not earn another roll");
+            require(charged || owed_ == 0, "a capture or a token home did not earn another turn");
+            forgetTurn();
             return resetClock(seat);
         }
         require(!charged, "a missed turn did not pass the turn");
@@ -140,6 +209,12 @@ private:
             clockFrom_ = now();
         }
         require(now() < clockFrom_ + turnLength + longestAction, "a countdown ran out and cost nothing");
+    }
+
+    void forgetTurn() {
+        afterRoll_.reset();
+        sixes_ = 0;
+        owed_ = 0;
     }
 
     void resetClock(int seat) {
@@ -208,6 +283,22 @@ private:
     Seconds skippedAt_ = -1;
     /// Each seat's lives at the start of the turn.
     std::array<int, rules::seatCount> lives_{};
+
+    /// What the last roll of the turn leaves the seat to do; nothing before its first roll.
+    std::optional<referee::AfterRoll> afterRoll_;
+    int sixes_ = 0;
+    Seconds rolledAt_ = 0;
+    /// The extra turns that the seat in turn has earned and not yet taken.
+    int owed_ = 0;
+    std::array<bool, rules::seatCount> out_{};
+    /// The seats that have brought all their tokens home, in that order.
+    std::vector<int> finished_;
+
+public:
+    /// The order in which the game ends by the simulator's rules, or nothing while it goes on.
+    std::optional<std::vector<int>> finalOrder() const {
+        return referee::finalOrder(fourSeats(), finished_, [this](int seat) { return out_[seat]; });
+    }
 };
 
 /// Mostly what the seat in turn might tap, but anything at all can be hit.
@@ -222,6 +313,32 @@ void tapSomething(GameManager& table, Random& random) {
     case 5: return table.Action_MovePlayer(random.range(-1, 5));
     default: return seat.Player[random.range(0, 4)].click();
     }
+}
+
+/// The badges and the results screen show the order that the rules give.
+void judgeResults(GameManager& table, const std::vector<int>& order) {
+    constexpr int podium = 3;
+    for (int place = 0; place < std::ssize(order); ++place) {
+        const Image& badge = table.UIPlayer[order[place]].LeftImage;
+        const bool finished = table.Game[order[place]].allHome();
+        if (place < podium && finished)
+            require(badge.visible() && badge.sprite() == PlayerUI::WinnerSprite(place + 1),
+                    "a seat that finished does not show its rank");
+    }
+    const auto found = std::ranges::find(order, table.LOCALPLAYERID);
+    const auto rank = found == order.end() ? 0 : found - order.begin() + 1;
+    const bool won = rank >= 1 && rank <= podium;
+    require(table.results.WinUI.visible() == won && table.results.LossUI.visible() != won,
+            "the wrong result is shown");
+    // The offline table names one winner, as a table for two does.
+    constexpr std::array rankLines{"You are Winner", "2nd Winner", "3rd Winner"};
+    if (won) {
+        return require(table.results.txtwinuserrank.text() == rankLines.at(rank - 1),
+                       "the results show the wrong rank");
+    }
+    require(order.empty() ||
+                table.results.lossers[0].txtName.text() == table.UIPlayer[order[0]].txtPlayerName.text(),
+            "the results name the wrong winner");
 }
 
 } // namespace
@@ -257,12 +374,10 @@ Seconds playOfflineGame(const Trial& trial) {
     }
 
     const Seconds length = world.timeline.now();
-    const std::vector<int> winners = table.referee.Winner;
     wait(40);
-    require(!winners.empty() && winners == table.referee.Winner, "the finishing order is not settled");
-    const bool won = std::ranges::count(winners, 0) == 1;
-    require(table.results.WinUI.visible() == won && table.results.LossUI.visible() != won,
-            "the wrong result is shown");
+    const std::optional<std::vector<int>> order = inspector.finalOrder();
+    require(order.has_value(), "the game ended before the rules end it");
+    judgeResults(table, *order);
     require(!phone.audio.sources.at("ADSClock").playing, "the clock ticks on after the game");
     return length;
 }

@@ -55,4 +55,36 @@ int nextSeat(int seat, const std::function<bool(int)>& inPlay) {
     return seat;
 }
 
+AfterRoll afterRoll(int sixesInARow, bool anyMove) {
+    constexpr int sixesThatForfeit = 3;
+    if (sixesInARow >= sixesThatForfeit) return AfterRoll::Forfeit;
+    if (sixesInARow > 0) return AfterRoll::RollAgain;
+    return anyMove ? AfterRoll::Move : AfterRoll::Pass;
+}
+
+bool anyMove(const std::vector<int>& tokens, const std::vector<int>& dice) {
+    return std::ranges::any_of(tokens, [&](int token) {
+        return std::ranges::any_of(dice, [&](int die) { return landing(token, die).has_value(); });
+    });
+}
+
+std::optional<std::vector<int>> finalOrder(bool fourSeats, const std::vector<int>& finished,
+                                           const std::function<bool(int)>& out) {
+    const std::vector<int> playing = fourSeats ? std::vector{0, 1, 2, 3} : std::vector{0, 2};
+    const auto ranked = [&](int seat) { return std::ranges::count(finished, seat) > 0; };
+    const auto isOut = [&](int seat) { return !ranked(seat) && out(seat); };
+    const int rivals = static_cast<int>(playing.size()) - 1;
+    const auto outCount = static_cast<int>(std::ranges::count_if(playing, isOut));
+    const auto finishedCount = static_cast<int>(finished.size());
+
+    std::vector<int> order = finished;
+    if (finishedCount == rivals || (fourSeats && finishedCount == 1 && outCount == 2)) return order;
+    const auto left = [&](int seat) { return !ranked(seat) && !isOut(seat); };
+    if (outCount == rivals || std::ranges::none_of(playing, left)) {
+        std::ranges::copy_if(playing, std::back_inserter(order), left);
+        return order;
+    }
+    return std::nullopt;
+}
+
 } // namespace marvolt::sim::referee

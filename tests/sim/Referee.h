@@ -42,4 +42,32 @@ std::optional<Token> victim(const Board& board, int mover, int place, const std:
 /// The seat that plays after this one, of those that `inPlay` names; the seat itself when it is the only one.
 int nextSeat(int seat, const std::function<bool(int)>& inPlay);
 
+/// What a roll leaves to the seat that made it, by the sixes rolled in a row so far in the turn, this roll's
+/// among them, and whether any die held moves any of its tokens.
+enum class AfterRoll {
+    /// A six on the first or the second roll: the seat rolls once more before it moves.
+    RollAgain,
+    /// It moves with the dice that it holds.
+    Move,
+    /// Nothing moves: the turn passes, unless an extra turn is owed.
+    Pass,
+    /// The third six: the dice are lost and nothing moves.
+    Forfeit,
+};
+AfterRoll afterRoll(int sixesInARow, bool anyMove);
+
+/// Whether any of the tokens can move with any of the dice.
+bool anyMove(const std::vector<int>& tokens, const std::vector<int>& dice);
+
+/// Each capture and each token brought home owes its seat one more turn; a seat that has finished is owed
+/// nothing, and a seat whose turn runs out loses what it was owed.
+inline constexpr int extraTurnsForACapture = 1;
+inline constexpr int extraTurnsForAHome = 1;
+
+/// The order in which a game ends: the seats that finished, in order, and then, when the game ends because
+/// too few are left to play, those still in it, in seat order. Nothing while the game goes on. With two
+/// seats, seats 0 and 2 play.
+std::optional<std::vector<int>> finalOrder(bool fourSeats, const std::vector<int>& finished,
+                                           const std::function<bool(int)>& out);
+
 } // namespace marvolt::sim::referee

@@ -21,6 +21,11 @@ constexpr int fee = 50;
 constexpr Seconds usualLag = 1.5;
 /// A turn that passes without a throw must have come close to its 30 s.
 constexpr Seconds shortestTimeOut = 20;
+/// How long an app looks for an opponent before it gives up and goes back to the lobby, and how long a
+/// paired app waits for its opponent to turn up.
+constexpr Seconds longestSearch = 120;
+/// How long a random join may leave two players who look for the same fee in rooms of their own.
+constexpr Seconds longestApart = 100;
 
 /// What goes wrong for one player. The chances are those of each turn.
 struct Faults {
@@ -163,11 +168,27 @@ private:
 };
 
 /// Judges both clients after every event by the simulator's own rules: where a throw takes a pawn, whom its
-/// landing sends back, how long a turn lasts and what a time-out costs.
+/// landing sends back, whose throw comes next, how long a turn lasts, what a time-out costs and how the match
+/// ends. It takes the dice and the endings from what each client sends.
 class Umpire {
 public:
     Umpire(const std::array<SnakesPlayer*, 2>& players, const Timeline& timeline)
-        : players_(players), timeline_(timeline) {}
+        : players_(players), timeline_(timeline) {
+        for (std::size_t side = 0; side < players_.size(); ++side) {
+            players_[side]->network.filter = [this, side](testing::MemoryNetwork::Direction direction,
+                                                          QString& message) {
+                if (direction == testing::MemoryNetwork::Direction::ToServer) sent(side, message);
+                return true;
+            };
+        }
+    }
+
+    ~Umpire() {
+        for (SnakesPlayer* player : players_) player->network.filter = nullptr;
+    }
+
+    Umpire(const Umpire&) = delete;
+    Umpire& operator=(const Umpire&) = delete;
 
     void inspect() {
         if (fault_) throw Failure(fault_);
@@ -190,6 +211,10 @@ private:
     struct Client {
         MatchScene* match = nullptr;
         std::array<int, pawnCount> places{};
+        /// The face that it sent last.
+        int die = 0;
+        /// Whether it shows the match won, once it shows an ending.
+        std::optional<bool> ending;
         // As the clock's last frame before it ran out found them.
         bool myTurn = false;
         /// Of the side in turn.
@@ -201,9 +226,65 @@ private:
     /// A walk under way, whose end may send a pawn back.
     struct Landing {
         int mover = 0;
+        int from = 0;
+        int die = 0;
         int cell = 0;
         Seconds arrival = 0;
     };
+
+    /// Whose throw comes next, since when: anybody's once that side's turn may have run out.
+    struct NextThrow {
+        int seat = 0;
+        bool playsAgain = false;
+        Seconds since = 0;
+    };
+
+    /// Reads what a client sends to the room: its throws, its faces and its word that the match is over.
+    void sent(std::size_t side, const QString& text) {
+        const Json frame = Json::parse(text.toUtf8());
+        if (!frame.isArray() || frame.items().size() != 2 || !clients_[side].match) return;
+        const QString op = frame.at(0).textOr();
+        const Json& body = frame.at(1);
+        if (op == "call" && body["name"].textOr() == "GameCompleted") {
+            completions_.insert(clients_[side].match->state.mySeat());
+            if (!fault_ && !ownPawnsHome(side)) fault_ = "a player ended the match without both pawns home";
+        }
+        if (op != "roomProperties") return;
+        const Json& change = body["change"];
+        if (change.has(RoomKey::gameLost)) ++timeOutEndings_;
+        if (change.has(RoomKey::rollDice)) thrown(side);
+        if (change.has(RoomKey::diceNumber) && change[RoomKey::diceNumber].isNumber())
+            faceSent(side, static_cast<int>(change[RoomKey::diceNumber].integer()));
+    }
+
+    bool ownPawnsHome(std::size_t side) const {
+        const Client& client = clients_[side];
+        const int seat = client.match->state.mySeat();
+        return client.places[2 * seat] == snakes_referee::home &&
+               client.places[2 * seat + 1] == snakes_referee::home;
+    }
+
+    void thrown(std::size_t side) {
+        const int seat = clients_[side].match->state.mySeat();
+        const std::optional<NextThrow> next = std::exchange(next_, std::nullopt);
+        if (fault_ || !next || next->seat == seat || timeline_.now() - next->since > shortestTimeOut) return;
+        fault_ = next->playsAgain ? "the turn did not stay after a six, a ladder, a capture or a pawn home"
+                                  : "the turn stayed after a throw that does not keep it";
+    }
+
+    /// A face that moves no pawn ends the throw: a six keeps the turn even then.
+    void faceSent(std::size_t side, int die) {
+        Client& client = clients_[side];
+        client.die = die;
+        const int seat = client.match->state.mySeat();
+        const bool moves = snakes_referee::landing(client.places[2 * seat], die) ||
+                           snakes_referee::landing(client.places[2 * seat + 1], die);
+        if (!moves) expectThrow(seat, snakes_referee::keepsTheTurn(die, false, false, false));
+    }
+
+    void expectThrow(int mover, bool playsAgain) {
+        next_ = NextThrow{playsAgain ? mover : 1 - mover, playsAgain, timeline_.now()};
+    }
 
     /// The match of the client that plays the pawn, if it still plays.
     const MatchScene* ownerOf(int kind) const {
@@ -221,8 +302,24 @@ private:
         for (const auto* pawn : match->state.players) {
             const int kind = pawn->kind();
             const int from = std::exchange(client.places[kind], pawn->cIndex);
-            if (pawn->cIndex != from) moved(*match, kind, from, pawn->cIndex);
+            if (pawn->cIndex != from) moved(client, kind, from, pawn->cIndex);
         }
+        followEnding(client);
+    }
+
+    /// The first ending that a client shows stands, and the two clients agree on it. A match that ends by
+    /// both pawns home, and in no other way, is won by the side that brought them home.
+    void followEnding(Client& client) {
+        const snakes::WinLostUI& results = client.match->results;
+        const bool won = results.WinnerUI.visible();
+        if (!won && !results.LostUI.visible()) return;
+        if (client.ending) return require(*client.ending == won, "the ending of a match changed");
+        client.ending = won;
+        const Client& other = clients_[&client == &clients_[0] ? 1 : 0];
+        require(!other.ending || !other.match || *other.ending != won, "both players see the same ending");
+        const int seat = client.match->state.mySeat();
+        if (timeOutEndings_ == 0 && completions_.size() == 1)
+            require(won == completions_.contains(seat), "the side that brought both pawns home did not win");
     }
 
     /// A new match on that client, or none: what was under way there no longer counts, and its own pawns
@@ -244,15 +341,15 @@ private:
         client.timeOuts = match->timer.EventOnTurnTimerEnd.subscribe([this, side] { timedOut(side); });
     }
 
-    void moved(MatchScene& match, int kind, int from, int to) {
+    void moved(const Client& client, int kind, int from, int to) {
         if (to == snakes_referee::start) {
             require(sentBack_.erase(kind) > 0,
                     "a pawn went back to its start, though nobody landed on it alone");
             return;
         }
-        const int die = match.ui.turn.number;
+        const int die = client.die;
         require(snakes_referee::landing(from, die) == to, "a pawn moved where the die does not take it");
-        landings_.push_back({kind, to, timeline_.now() + snakes_referee::walkLength(from, die)});
+        landings_.push_back({kind, from, die, to, timeline_.now() + snakes_referee::walkLength(from, die)});
     }
 
     /// Once the walk has ended, its landing sends back whom the mover's board shows alone on the cell. A walk
@@ -263,11 +360,19 @@ private:
         if (timeline_.now() + instant < landing.arrival) return false;
         std::vector<int> others;
         for (const auto* pawn : mover->state.opponents) others.push_back(pawn->cIndex);
-        if (const auto victim = snakes_referee::sentBack(landing.cell, others)) {
+        const auto victim = snakes_referee::sentBack(landing.cell, others);
+        if (victim) {
             const int kind = mover->state.opponents[*victim]->kind();
             captures_[kind] = landing.cell;
             sentBack_.insert(kind);
         }
+        const int partner = landing.mover ^ 1;
+        const bool home = landing.cell == snakes_referee::home;
+        if (home && mover->state.pawns[partner].cIndex == snakes_referee::home)
+            return true; // The match is over.
+        const bool climbed = snakes_referee::climbs(landing.from, landing.die);
+        expectThrow(landing.mover / 2,
+                    snakes_referee::keepsTheTurn(landing.die, climbed, victim.has_value(), home));
         return true;
     }
 
@@ -310,6 +415,11 @@ private:
     const Timeline& timeline_;
     std::array<Client, 2> clients_;
     std::vector<Landing> landings_;
+    std::optional<NextThrow> next_;
+    /// The seats whose clients said that they had brought both pawns home, and how often a time-out with no
+    /// life left was said to end the match.
+    std::set<int> completions_;
+    int timeOutEndings_ = 0;
     /// The cells that pawns must be sent back from, by their kinds.
     std::map<int, int> captures_;
     /// The pawns that may go back to their start.
@@ -359,7 +469,7 @@ private:
         one.search(fee);
         two.search(fee);
         const auto paired = [this] { return one.rooms().otherMember() && two.rooms().otherMember(); };
-        if (!world.advanceUntil(paired, 100)) throw Failure(apart());
+        if (!meet(paired, longestLag)) return;
         world.advance(world.random.between(0, 1));
         // Its app is killed; the other hears that it has gone.
         SnakesPlayer& leaver = *world.random.pick(players_);
@@ -375,13 +485,29 @@ private:
             }
             return inLobby(one) && inLobby(two);
         };
-        require(world.advanceUntil(goneHome, 60), "a player did not get home from an abandoned pairing");
+        require(world.advanceUntil(goneHome, longestSearch + slackOf(longestLag)),
+                "a player did not get home from an abandoned pairing");
         // Its fees come back before the next match, whose payments are checked one by one.
         world.advance(backend::GameRecords::abandonedAfter + 30);
         require(world.core().stakes.held() == 0, "the fees of an abandoned pairing were not refunded");
         require(one.money() + two.money() == 2 * backend::Accounts::welcomeBonus,
                 "money appeared or vanished");
     }
+
+    /// Waits until the players have met. On a line bad enough, meeting is not promised: a room link that
+    /// hears nothing for long enough gives up, and an app that does not find its opponent in time gives up
+    /// too. What must happen then is that both are back in the lobby by the time that their own search would
+    /// have ended.
+    bool meet(const std::function<bool()>& met, Seconds longestLag) {
+        if (world.advanceUntil(met, longestApart)) return true;
+        if (apart() != "the players did not meet") throw Failure(apart());
+        if (world.advanceUntil(met, longestSearch - longestApart + slackOf(longestLag))) return true;
+        require(one.isHome() && two.isHome(), "the players neither met nor went back to the lobby");
+        return false;
+    }
+
+    /// What a message on a line as slow as this can add to an app's own deadline: one way and back, twice.
+    static Seconds slackOf(Seconds longestLag) { return 4 * longestLag + 5; }
 
     /// Why two players who look for the same fee did not meet.
     QString apart() {
@@ -393,7 +519,7 @@ private:
 
     void playMatch() {
         const auto hasStarted = [this] { return one.isPlaying() && two.isPlaying(); };
-        if (!world.advanceUntil(hasStarted, 100)) throw Failure(apart());
+        if (!meet(hasStarted, trial_.lagOr(usualLag))) return;
         std::deque<TurnWatch> watches;
         for (SnakesPlayer* player : players_) watches.emplace_back(*player, world.backend().rooms);
         Umpire umpire(players_, world.timeline);
@@ -468,7 +594,8 @@ private:
             world.advance(world.random.pick(std::array{0.0, 0.1, 4.0}));
             if (player->match()) player->match()->results.OnClickBtnRematch();
         }
-        require(world.advanceUntil([&] { return !one.match() && !two.match(); }),
+        require(world.advanceUntil([&] { return !one.match() && !two.match(); },
+                                   longestSearch + slackOf(trial_.lagOr(usualLag))),
                 "the rematch did not begin");
         playMatch();
     }

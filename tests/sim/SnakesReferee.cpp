@@ -44,6 +44,15 @@ double walkLength(int from, int die) {
     return step * (cells + (shortcut(from + cells) ? 1 : 0));
 }
 
+bool climbs(int from, int die) {
+    const auto to = landing(from, die);
+    return to && from != start && *to > from + die;
+}
+
+bool keepsTheTurn(int die, bool climbed, bool sentBack, bool home) {
+    return die == 6 || climbed || sentBack || home;
+}
+
 std::optional<int> afterTimeOut(int lives) {
     if (lives <= 0) return std::nullopt;
     return lives - 1;

@@ -25,6 +25,13 @@ std::optional<int> landing(int from, int die);
 /// ladder or down the snake.
 double walkLength(int from, int die);
 
+/// Whether the die leads up a ladder from there.
+bool climbs(int from, int die);
+
+/// Whether the side that threw plays again: after a six, a ladder, a pawn sent back or a first pawn home; and
+/// after a six that moves no pawn.
+bool keepsTheTurn(int die, bool climbed, bool sentBack, bool home);
+
 /// The lives that a time-out leaves the side in turn, and nothing when it had none left and loses the match.
 std::optional<int> afterTimeOut(int lives);
 

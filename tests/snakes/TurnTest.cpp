@@ -46,6 +46,25 @@ TEST_F(Match, ALateReportOfATimeOutDoesNotEndTheTurnAfterIt) {
     EXPECT_EQ(bilal.match()->state.currentPlayerTurn, asha.match()->state.me);
 }
 
+TEST_F(Match, AWordOfATimeOutWrittenBeforeTheTurnBeganDoesNotEndItAfterAThrow) {
+    world.advance(32);
+    ASSERT_EQ(thrower(), &bilal);
+    bilal.network.latency = [] { return 2.0; };
+    roll(bilal, 3); // Nothing can move, so the turn passes.
+    ASSERT_TRUE(world.advanceUntil([&] { return asha.match()->ui.turn.canThrow(); }, 10));
+
+    asha.match()->ui.turn.drawDie = [] { return 6; };
+    asha.match()->ui.turn.OnClickBtnThrowDice();
+    // Bilal's clock said that Asha's time was up before he heard that her turn had begun.
+    bilal.rooms().setRoomProperties({{RoomKey::changeTurn, toJson(asha.match()->state.me)}});
+    world.advance(6);
+    bilal.network.latency = [] { return 0.01; };
+    world.advance(2);
+    for (SnakesPlayer* player : both)
+        EXPECT_EQ(player->match()->state.currentPlayerTurn, asha.match()->state.me)
+            << (player == &asha ? "Asha" : "Bilal");
+}
+
 TEST_F(Match, ATurnWritesItsKeysInOrder) {
     place(0, 0);
     QStringList keys;

@@ -75,6 +75,8 @@ void RoomRelay::receive(Client& client, int id, const RoomFrame& frame) {
     // Whatever it asks for next, it is no longer about to create the room that it searched for in vain.
     client.expectedUntil = 0;
     if (frame.op == Op::Leave) {
+        // A search that its client has given up must not seat it in a room where somebody waits.
+        client.search.stop();
         unseat(client, body["inactive"].boolean());
         return client.send({Op::Left});
     }

@@ -71,6 +71,7 @@ void BoardAnimator::placeFromList(Player_Ludo& token, int position) {
     if (!isPosition(position)) return;
     Lane& lane = lanes_.at(&token);
     const std::optional<int> before = position == lane.position ? lane.listedFrom : lane.position;
+    if (position != lane.position) ++lane.listedMoves;
     place(token, position);
     lane.listedFrom = before;
 }

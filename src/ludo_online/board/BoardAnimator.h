@@ -40,6 +40,8 @@ public:
 
     /// Where the server last put the seat's tokens.
     std::vector<int> positionsOf(int seat) const;
+    /// How many token lists have moved this token: a list that shows where it already stands does not count.
+    int listedMoves(const Player_Ludo& token) const { return lanes_.at(&token).listedMoves; }
     /// Nothing is left to be shown.
     bool atRest() const;
 
@@ -55,6 +57,7 @@ private:
         int position = rules::yard;
         /// Where it stood before a token list moved it with no report.
         std::optional<int> listedFrom;
+        int listedMoves = 0;
         std::deque<Routine> steps;
         RoutineHandle playing;
         std::optional<Gesture> face;

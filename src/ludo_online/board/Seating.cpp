@@ -77,7 +77,6 @@ void Seating::SetTokens(const Json& node) {
         table_.UIPlayer[seat].SetLife(user.life);
         const auto entry = std::ranges::find(tokensData, user.id, &TokenData::userId);
         if (entry == tokensData.end()) continue;
-        if (seat == table_.LOCALPLAYERID) ++localPlacements;
         for (Player_Ludo& token : table_.Game[seat].Player)
             table_.board.placeFromList(token, entry->tokenTiles.at(token.MyOwnID));
     }

@@ -32,8 +32,6 @@ public:
     void markAsFinished(int seat, int rank);
 
     std::vector<TokenData> tokensData;
-    /// How many token lists have placed the local seat's tokens.
-    int localPlacements = 0;
 
 private:
     bool isUsed(int seat) const;

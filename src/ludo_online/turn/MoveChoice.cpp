@@ -93,19 +93,24 @@ void MoveChoice::DoAutoMoveAfterCallback(int number, int die, std::function<void
 Routine MoveChoice::report(int number, int die, std::function<void()> doActionOnSuccess) {
     const int local = table_.LOCALPLAYERID;
     const int askedIn = table_.turnVersion;
-    const int placements = table_.seating.localPlacements;
+    const Player_Ludo& token = seat().Player[number];
+    const int listedMoves = table_.board.listedMoves(token);
+    const Seconds deadline = table_.countdown.endsAt();
     const int sent = ++reportsSent_;
     const Json answer = co_await table_.requests.move(table_.room(), local, number, die, table_.DiceArray);
 
     // A refused move walks nothing, however late the refusal comes: the server's next word says where the
-    // token stands. Within the turn the player may choose again.
+    // token stands. Within the turn the player may choose again, in the time that the turn had left.
     if (answer["status"].textOr() == "0") {
-        if (askedIn == table_.turnVersion) begin();
+        const bool stillInTurn = askedIn == table_.turnVersion;
+        if (stillInTurn) begin();
+        table_.countdown.holdDeadline(deadline, stillInTurn);
         co_return;
     }
-    // A token list that overtook the acknowledgement has made the move already. Without one, the token walks
-    // from where it stands now, which an earlier move's late acknowledgement may have changed.
-    const bool walks = table_.seating.localPlacements == placements;
+    // A token list that moved the token since the move was sent has shown it already; one that the server
+    // sent before the move reached it still has the token where it was. Otherwise the token walks from where
+    // it stands now, which an earlier move's late acknowledgement may have changed.
+    const bool walks = table_.board.listedMoves(token) == listedMoves;
     if (walks) table_.board.MovePlayerAuto(number, die, local);
     if (askedIn != table_.turnVersion) {
         // The server asked for the next move before this acknowledgement came, and that choice was made from

@@ -4,6 +4,8 @@
 #include "ludo_online/protocol/TableMessages.h"
 #include "shell/App.h"
 
+#include <cmath>
+
 namespace marvolt {
 namespace {
 
@@ -16,25 +18,54 @@ constexpr int tickingRound = 24;
 void TurnCountdown::StartTimer(int id, int duration) {
     table_.app.sound.TimerSoundoff();
     StopTimer();
-    table_.restart(running_, Timer(id, duration));
+    duration_ = duration;
+    // The text reads the duration twice, at the start and a second later, so "00" comes a second after zero.
+    run(id, table_.clock().now() + duration + 1);
+}
+
+void TurnCountdown::StartMoveTimer(int id) {
+    const std::optional<Seconds> held = id == table_.LOCALPLAYERID ? held_ : std::nullopt;
+    StartTimer(id);
+    if (held) holdDeadline(*held, true);
 }
 
 void TurnCountdown::StopTimer() {
     running_.stop();
+    held_.reset();
     for (PlayerUI& panel : table_.UIPlayer) panel.setTimeUp(false);
 }
 
-Routine TurnCountdown::Timer(int id, int duration) {
-    PlayerUI& panel = table_.UIPlayer[id];
-    table_.turnTimer.StartAnimation(panel.profileboard);
-    panel.Timertext.setText(QString::number(duration));
+void TurnCountdown::holdDeadline(Seconds endsAt, bool stillInTurn) {
+    const int local = table_.LOCALPLAYERID;
+    if (endsAt <= table_.clock().now()) return;
+    if (running_.running() ? seat_ != local || endsAt_ <= endsAt : !stillInTurn) return;
+    table_.app.sound.TimerSoundoff();
+    run(local, endsAt);
+    held_ = endsAt;
+}
 
-    for (int left = duration; left >= 0; --left) {
-        co_await seconds(1);
-        panel.Timertext.setText(QString::number(left).rightJustified(2, '0'));
+void TurnCountdown::run(int id, Seconds endsAt) {
+    seat_ = id;
+    endsAt_ = endsAt;
+    table_.restart(running_, Timer(id));
+}
+
+Routine TurnCountdown::Timer(int id) {
+    PlayerUI& panel = table_.UIPlayer[id];
+    const Clock& clock = table_.clock();
+    table_.turnTimer.StartAnimation(panel.profileboard);
+
+    // The text reads `left` from `endsAt_ - left` on.
+    int left = std::min(duration_, static_cast<int>(std::ceil(endsAt_ - clock.now())) - 1);
+    const auto twoDigits = [](int number) { return QString::number(number).rightJustified(2, '0'); };
+    panel.Timertext.setText(left == duration_ ? QString::number(left) : twoDigits(left + 1));
+
+    for (; left >= 0; --left) {
+        co_await seconds(endsAt_ - left - clock.now());
+        panel.Timertext.setText(twoDigits(left));
         if (!table_.isLocalTurn()) continue;
-        if (duration - left == hurryRound) table_.app.sound.PlayBeQuick();
-        if (duration - left == tickingRound) table_.app.sound.TimerSoundOn();
+        if (duration_ - left == hurryRound) table_.app.sound.PlayBeQuick();
+        if (duration_ - left == tickingRound) table_.app.sound.TimerSoundOn();
     }
 
     if (table_.isLocalTurn()) takeTurnAway();

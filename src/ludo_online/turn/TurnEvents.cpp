@@ -91,7 +91,7 @@ void TurnEvents::NewOnMakeMove(const Json& message) {
 
     table_.hud.ShowTurn(seat);
     table_.hud.showPendingDice();
-    table_.countdown.StartTimer(seat);
+    table_.countdown.StartMoveTimer(seat);
 
     if (table_.isLocalTurn()) return table_.choice.begin();
     for (const int number : rules::movableTokens(table_.board.positionsOf(seat), table_.DiceArray))

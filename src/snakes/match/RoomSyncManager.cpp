@@ -15,6 +15,7 @@ bool isRematchCode(const Json& value) {
 
 RoomSyncManager::RoomSyncManager(MatchScene& match) : SnakesBehaviour(match.app), match_(match) {
     listen(rooms_.roomPropertiesChanged, [this](const Json& change) {
+        if (change.has(SnL::TurnTimer::key)) match_.state.heardTurnClockFrom(rooms_.changeWriter());
         dispatch(change);
         if (change[RoomKey::focus] == false) app_.toast.showToastOnUiThread("Waiting for opponent.");
     });
@@ -53,7 +54,7 @@ void RoomSyncManager::dispatch(const Json& change) {
 
     if (change.has(changeTurn)) {
         const auto side = readSide(change[changeTurn]);
-        if (side && state.isAboutThisTurn(*side)) state.OnTurnCompleted(*side);
+        if (side && state.isAboutThisTurn(*side, rooms_.changeWriter())) state.OnTurnCompleted(*side);
     } else if (change.has(gameLost)) {
         const auto loser = readSide(change[gameLost]);
         if (!loser) return;
