@@ -8,10 +8,14 @@ Tappable {
 
     required property LudoSeat seat
     readonly property string readout: /die-(\d)/.exec(seat.Dice.sprite)?.[1] ?? ""
+    readonly property string colorName: /token-([a-z]+)/.exec(String((seat.tokens[0] as LudoToken)?.sprite))?.[1] ?? ""
 
     objectName: `dice:${seat.number}`
     model: seat.Dice
-    text: "Roll the die"
+    text: seat.thrownHere ? "Roll the die" : `The ${colorName} die`
+    // Another's die is a picture of the throw, which nobody here can make.
+    Accessible.role: seat.thrownHere ? Accessible.Button : Accessible.Graphic
+    Accessible.description: readout ? "showing " + readout : ""
     width: 76
     height: 76
 

@@ -71,7 +71,10 @@ Plate {
         readonly property int readout: resting ? view.ui.face : 0
 
         objectName: `dice:${view.seat}`
-        text: "Throw the die"
+        text: view.isMine ? "Throw the die" : "Your opponent's die"
+        // The opponent's die is a picture of their throw, which nobody here can make.
+        Accessible.role: view.isMine ? Accessible.Button : Accessible.Graphic
+        Accessible.description: readout ? "showing " + readout : ""
         x: 148
         y: 8
         width: 84
