@@ -168,9 +168,17 @@ TEST_F(Withdrawing, TheNamePromptOpensThePanelOnlyForAnAcceptedName) {
     settle();
     EXPECT_TRUE(wallet().namePrompt.updateNameUI.visible());
     EXPECT_FALSE(forms().WithdrwalUI.visible());
-    // Its message stands in the prompt, and no notice says it again.
+    // Its message stands in the prompt, and no notice says it again: neither for a refusal nor for a name that
+    // another server takes without accepting it for payouts.
     EXPECT_FALSE(wallet().namePrompt.messageName.text().isEmpty());
+    phone.network.script("profile_update", R"({"status":1,"message":"Use the name on your bank account.",)"
+                                           R"("data":{"name":"4sha","isNameValid":false}})");
+    wallet().namePrompt.OnUpdateNameButtonClick();
+    settle();
+    EXPECT_EQ(wallet().namePrompt.messageName.text(), "Use the name on your bank account.");
+    EXPECT_TRUE(wallet().namePrompt.updateNameUI.visible() && !forms().WithdrwalUI.visible());
     EXPECT_TRUE(phone.toasts.isEmpty());
+    phone.network.unscript("profile_update");
 
     // An answer that cannot be read changes nothing, and says so.
     phone.network.script("profile_update", "<html>Bad gateway</html>", 502);
