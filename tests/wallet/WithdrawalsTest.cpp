@@ -168,8 +168,8 @@ TEST_F(Withdrawing, TheNamePromptOpensThePanelOnlyForAnAcceptedName) {
     settle();
     EXPECT_TRUE(wallet().namePrompt.updateNameUI.visible());
     EXPECT_FALSE(forms().WithdrwalUI.visible());
-    // Its message stands in the prompt, and no notice says it again: neither for a refusal nor for a name that
-    // another server takes without accepting it for payouts.
+    // Its message stands in the prompt, and no notice says it again: neither for a refusal nor for a name
+    // that another server takes without accepting it for payouts.
     EXPECT_FALSE(wallet().namePrompt.messageName.text().isEmpty());
     phone.network.script("profile_update", R"({"status":1,"message":"Use the name on your bank account.",)"
                                            R"("data":{"name":"4sha","isNameValid":false}})");

@@ -11,6 +11,7 @@ Column {
     required property NativeToast toast
     property real noticeTop: 96
 
+    objectName: "notices"
     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: stack.noticeTop }
     width: 460
     spacing: 8
