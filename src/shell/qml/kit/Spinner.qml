@@ -12,7 +12,7 @@ Row {
     height: 34
 
     Timer {
-        interval: 180
+        interval: 250
         repeat: true
         running: spinner.visible
         onTriggered: spinner.lifted = (spinner.lifted + 1) % 4
