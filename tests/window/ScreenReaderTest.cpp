@@ -46,6 +46,19 @@ TEST(ScreenReader, ReachesOnlyWhatIsUncoveredAndTellsPiecesApart) {
               16)
         << tokens.join(", ").toStdString();
     EXPECT_EQ(buttons.filter(" die").join(", "), "Roll the die");
+    // The computer's die, once its turn comes, is no button either.
+    ASSERT_EQ(app.ask("tap dice:0"), "ok");
+    bool watched = false;
+    for (int glance = 0; glance < 300 && !watched && app.ask("sleep 0.1") == "ok"; ++glance) {
+        const QStringList names = app.names();
+        // A throw that lets a token walk waits for the player to choose one.
+        if (const QStringList movable = names.filter("movable:0:"); !movable.isEmpty())
+            app.ask("tap " + QString(movable[0]).replace("movable:", "token:"));
+        if (names.filter(QRegularExpression("^dice:[123]$")).isEmpty()) continue;
+        watched = true;
+        EXPECT_THAT(spoken(app).filter(" die"), IsEmpty());
+    }
+    EXPECT_TRUE(watched) << "the computer never had its turn";
     ASSERT_EQ(app.run({"key back", "tap Action_Exit_Yes", "see Vs Computer"}), "ok");
     EXPECT_THAT(app.quit(), IsEmpty());
 }

@@ -72,9 +72,8 @@ Plate {
 
         objectName: `dice:${view.seat}`
         text: view.isMine ? "Throw the die" : "Your opponent's die"
-        // The opponent's die is a picture of their throw, which nobody here can make.
-        Accessible.role: view.isMine ? Accessible.Button : Accessible.Graphic
-        Accessible.description: readout ? "showing " + readout : ""
+        // The opponent's die is only watched: a screen reader meets a picture of the throw, not a button.
+        Accessible.ignored: !view.isMine
         x: 148
         y: 8
         width: 84
@@ -83,6 +82,12 @@ Plate {
         onClicked: view.ui.turn.OnClickBtnThrowDice()
 
         Cue { name: `rollable:${view.seat}` }
+        Item {
+            anchors.fill: parent
+            visible: !view.isMine
+            Accessible.role: Accessible.Graphic
+            Accessible.name: die.text + (die.readout ? ", showing " + die.readout : "")
+        }
         Well {
             anchors.centerIn: parent
             width: 66
