@@ -49,6 +49,24 @@ AppWindow::AppWindow(App& app) : app_(app) {
     settled_.setSingleShot(true);
     connect(&app.scenes, &Scenes::currentChanged, &settled_, qOverload<>(&QTimer::start));
     connect(&settled_, &QTimer::timeout, this, &AppWindow::letGoOfCaches);
+
+    // Whatever opened or closed has been drawn by then; without a screen reader it costs nothing.
+    coverCheck_.setInterval(150);
+    coverCheck_.setSingleShot(true);
+    connect(this, &QQuickWindow::frameSwapped, this, [this] {
+        if (screenReader_ && !coverCheck_.isActive()) coverCheck_.start();
+    });
+    connect(&coverCheck_, &QTimer::timeout, this, [this] { hideCoveredFromScreenReaders(*contentItem()); });
+    QAccessible::installActivationObserver(this);
+}
+
+AppWindow::~AppWindow() {
+    QAccessible::removeActivationObserver(this);
+}
+
+void AppWindow::accessibilityActiveChanged(bool active) {
+    screenReader_ = active;
+    if (active) update();
 }
 
 bool AppWindow::event(QEvent* event) {

@@ -36,6 +36,8 @@ DesktopApp::DesktopApp(const Options& options)
       app_(platform_, options.settings, Random::freshSeed()),
       quitting_(platform_.lifecycle.quitRequested.subscribe([] { QCoreApplication::exit(); })) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Named after its profile, so that windows side by side can be told apart.
+    window_.setTitle("Marvolt · " + QDir(options.dataDir).dirName());
     addScenes(app_);
     // The window comes first, with nothing but its ground; the boot scene follows once that is on screen, or
     // after a moment where the window is never drawn, as when it opens minimised.

@@ -63,6 +63,23 @@ public:
     void clear() { setText({}); }
 };
 
+/// The message line of a form, which holds either a refusal or the news that something went well.
+class Message : public Text {
+    Q_OBJECT
+    MARVOLT_MODEL(MessageModel)
+    MARVOLT_PROPERTY(bool, refusal, setRefusal, true)
+
+public:
+    using Text::Text;
+    /// A refusal.
+    void setText(const QString& text) { report(text, false); }
+    /// A refusal or, when it went well, the news of it.
+    void report(const QString& text, bool wentWell) {
+        setRefusal(!wentWell);
+        Text::setText(text);
+    }
+};
+
 /// A text field. The view writes back what the player types.
 class Input : public Text {
     Q_OBJECT

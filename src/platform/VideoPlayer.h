@@ -16,6 +16,10 @@ class VideoPlayer : public Panel {
     /// Seconds in all, as the view reports them; 0 until it knows.
     MARVOLT_PROPERTY(double, length, setLength, 0)
     MARVOLT_PROPERTY(double, volume, setVolume, 1)
+    /// Starts again at the end, for as long as it plays, and so never reaches its end.
+    MARVOLT_PROPERTY(bool, looping, setLooping, false)
+    /// Fills its whole area, cutting off what overhangs, rather than showing bars beside the picture.
+    MARVOLT_PROPERTY(bool, filling, setFilling, false)
     Q_PROPERTY(QUrl source READ source NOTIFY urlChanged)
 
 public:

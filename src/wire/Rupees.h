@@ -1,11 +1,11 @@
-// How both ends write an amount of money: the sign, a space and the whole rupees grouped the Indian way.
+// How both ends write an amount of money: the sign, a space and the whole rupees, ungrouped as a balance is.
 #pragma once
 
 #include <QString>
 
 namespace marvolt {
 
-/// "₹ 1,25,000".
+/// "₹ 125000".
 QString rupees(qint64 amount);
 
 } // namespace marvolt

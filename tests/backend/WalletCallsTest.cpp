@@ -38,8 +38,8 @@ TEST_F(WalletCalls, DepositAmountsAreWholeRupeesWithinTheLimit) {
              {"0", "The amount must be more than ₹ 0."},
              {"-20", "The amount must be more than ₹ 0."},
              {"-99999999999999999999999", "The amount must be more than ₹ 0."},
-             {"10001", "The amount can be at most ₹ 10,000."},
-             {"99999999999999999999999", "The amount can be at most ₹ 10,000."}}) {
+             {"10001", "The amount can be at most ₹ 10000."},
+             {"99999999999999999999999", "The amount can be at most ₹ 10000."}}) {
         EXPECT_EQ(post("payu-init", {{"amount", amount}})["message"].string(), message)
             << amount.toStdString();
         EXPECT_EQ(post("cforder", {{"orderAmount", amount}})["message"].string(), message);

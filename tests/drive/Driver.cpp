@@ -2,6 +2,7 @@
 
 #include "drive/Screen.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QtTest/qtestkeyboard.h>
@@ -69,8 +70,11 @@ Task<QString> Driver::perform(QString line) {
     if (command == "pick" && !text.isEmpty()) co_return co_await pick(name, text);
     if (command == "see" && !rest.isEmpty()) co_return co_await see(rest);
     if (command == "read" && !rest.isEmpty()) co_return read(rest);
+    if (command == "where" && !rest.isEmpty()) co_return where(rest);
+    if (command == "lines" && !rest.isEmpty()) co_return lines(rest);
     if (command == "shot" && !rest.isEmpty()) co_return shoot(rest);
     if (command == "sleep") co_return co_await sleep(rest);
+    if (line == "voice") co_return co_await voice();
     if (line == "list") co_return (QStringList(ok) + Screen(window_).names()).join(' ');
 
     if (line == "key back")
@@ -148,9 +152,44 @@ Task<QString> Driver::sleep(QString duration) {
     co_return ok;
 }
 
+Task<QString> Driver::voice() {
+    QAccessible::setActive(true);
+    window_.update();
+    co_await seconds(0.5);
+    QStringList names;
+    QList<QAccessibleInterface*> around{QAccessible::queryAccessibleInterface(&window_)};
+    while (!around.isEmpty()) {
+        QAccessibleInterface* const next = around.takeFirst();
+        if (!next || next->state().invisible) continue;
+        if (next->role() == QAccessible::Button) names.append(next->text(QAccessible::Name));
+        for (int i = 0; i < next->childCount(); ++i) around.append(next->child(i));
+    }
+    co_return QString(ok) + ' ' + names.join('|');
+}
+
 QString Driver::read(const QString& name) {
     const QQuickItem* const item = Screen(window_).find(name);
     return item ? (ok + (' ' + Screen::textOf(*item))).trimmed() : error(name + " is not on screen");
+}
+
+QString Driver::where(const QString& name) {
+    const QQuickItem* const item = Screen(window_).find(name);
+    if (!item) return error(name + " is not on screen");
+    const QRectF area = item->mapRectToScene({0, 0, item->width(), item->height()});
+    return QString("%1 %2 %3 %4 %5").arg(ok).arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+}
+
+QString Driver::lines(const QString& name) {
+    QQuickItem* const item = Screen(window_).find(name);
+    if (!item) return error(name + " is not on screen");
+    int most = 0;
+    QList<QQuickItem*> around{item};
+    while (!around.isEmpty()) {
+        QQuickItem* const next = around.takeFirst();
+        if (next->isVisible()) most = std::max(most, next->property("lineCount").toInt());
+        around += next->childItems();
+    }
+    return QString("%1 %2").arg(ok).arg(most);
 }
 
 QString Driver::shoot(const QString& file) {

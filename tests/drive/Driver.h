@@ -23,9 +23,15 @@ private:
     Task<QString> pick(QString name, QString text);
     Task<QString> see(QString text);
     Task<QString> sleep(QString duration);
+    /// The names of the buttons that a screen reader reaches, after it has listened for a moment.
+    Task<QString> voice();
     /// False when the window lost the keyboard on the way.
     bool pressKeys(const QString& text);
     QString read(const QString& name);
+    /// Where the item is in the window: left, top, width and height.
+    QString where(const QString& name);
+    /// The most lines that a text of the item, or the item itself, is laid out in.
+    QString lines(const QString& name);
     QString shoot(const QString& file);
 
     QQuickWindow& window_;

@@ -142,6 +142,7 @@ TEST_F(SignIn, ResetsAndThenChangesThePassword) {
     flow.inpforgotMobileNo.setText(player.account.mobile);
     flow.Action_Forgot_SentOTP();
     settle();
+    EXPECT_FALSE(flow.txtOTPinfo.refusal()) << "a code that was sent is news, not a refusal";
     flow.inpforgotMobileNo.setText("1");
     flow.inpForgotOtp.setText(codeSentTo(world.outbox, player.account.mobile));
 
@@ -163,14 +164,15 @@ TEST_F(SignIn, ResetsAndThenChangesThePassword) {
         flow.inpCPNewPws2.setText(repeated);
         flow.Action_Change_Password();
         settle();
-        return flow.txtChangePwsinfo.text();
+        return (flow.txtChangePwsinfo.refusal() ? "refused: " : "news: ") + flow.txtChangePwsinfo.text();
     };
-    EXPECT_EQ(change("", "secret2"), "Details Missing");
-    EXPECT_EQ(change("secret1", "other"), "Both password not match");
-    EXPECT_EQ(change("wrong", "secret2"), "The old password is not right.");
-    EXPECT_EQ(change("secret1", "secret2"), "Your password has been changed.");
+    // Each refusal is told as one, whether the app or the server makes it.
+    EXPECT_EQ(change("", "secret2"), "refused: Details Missing");
+    EXPECT_EQ(change("secret1", "other"), "refused: Both password not match");
+    EXPECT_EQ(change("wrong", "secret2"), "refused: The old password is not right.");
+    EXPECT_EQ(change("secret1", "secret2"), "news: Your password has been changed.");
     phone.network.online = false;
-    EXPECT_EQ(change("secret2", "secret2"), "Password Change failed");
+    EXPECT_EQ(change("secret2", "secret2"), "refused: Password Change failed");
 }
 
 TEST_F(SignIn, SendsEveryFormWithItsFieldsInOrder) {

@@ -46,7 +46,7 @@ TEST_F(Help, TheFaqOpensInEnglishAndAnswersInTheLanguageShown) {
     EXPECT_EQ(faq.languageButtonImage.sprite(), art("wallet/language-english"));
 }
 
-TEST_F(Help, TheTutorialPlaysOnceItIsPreparedAndTheBackendServesIt) {
+TEST_F(Help, TheTutorialPlaysOverAndOverOnceItIsPreparedAndTheBackendServesIt) {
     openSignedIn();
     Howtovideo& tutorial = wallet().tutorial;
     tutorial.Action_HowToPlay_Open();
@@ -57,6 +57,7 @@ TEST_F(Help, TheTutorialPlaysOnceItIsPreparedAndTheBackendServesIt) {
     tutorial.videoPlayer.setLength(27);
     world.advance(1);
     EXPECT_TRUE(tutorial.videoPlayer.playing() && tutorial.rawImage.visible());
+    EXPECT_TRUE(tutorial.videoPlayer.looping() && tutorial.videoPlayer.filling());
     tutorial.Action_HowToPlay_Close();
     EXPECT_FALSE(tutorial.videoPlayer.playing());
 

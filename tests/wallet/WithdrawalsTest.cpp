@@ -14,9 +14,16 @@ struct Withdrawing : WalletFixture {
 };
 
 TEST_F(Withdrawing, ABankTransferIsPrefilledTheNextTimeAndTakesTheWinWallet) {
+    // Nothing to prefill the first time: each form opens empty, with nothing said before the player acts.
+    forms().Action_Open_UPI_With();
+    settle();
+    ASSERT_TRUE(forms().WithdrwalUpiUI.visible());
+    EXPECT_EQ(forms().inpUpiid.text() + forms().txtWithrawaUpiInfo.text(), "");
+    forms().Action_Close_UPI_With();
     forms().Action_Open_Bank_With();
     settle();
     ASSERT_TRUE(forms().WithdrwalBankUI.visible());
+    EXPECT_EQ(forms().inpacconntno.text() + forms().txtWithrawaBankInfo.text(), "");
     forms().inpacconntno.setText("123456789012");
     forms().inpConfirmAcconntNo.setText("123456789012");
     forms().inpifsccode.setText("SBIN0001234");
@@ -45,7 +52,7 @@ TEST_F(Withdrawing, TheServerRefusesMoreThanTheWinningsAndBadAmounts) {
              {"301", "You can withdraw at most ₹ 300, the money that you have won."},
              {"-1", "The amount must be more than ₹ 0."},
              {"ten", "Please enter the amount as a whole number of rupees."},
-             {"99999999999999999999", "The amount can be at most ₹ 1,00,000."},
+             {"99999999999999999999", "The amount can be at most ₹ 100000."},
              {"-99999999999999999999", "The amount must be more than ₹ 0."}}) {
         forms().inpUpiamount.setText(amount);
         forms().Action_Withdrwal_UPI_Requrest();
@@ -161,9 +168,17 @@ TEST_F(Withdrawing, TheNamePromptOpensThePanelOnlyForAnAcceptedName) {
     settle();
     EXPECT_TRUE(wallet().namePrompt.updateNameUI.visible());
     EXPECT_FALSE(forms().WithdrwalUI.visible());
-    // Its message stands in the prompt, and no notice says it again.
+    // Its message stands in the prompt, and no notice says it again: neither for a refusal nor for a name
+    // that another server takes without accepting it for payouts.
     EXPECT_FALSE(wallet().namePrompt.messageName.text().isEmpty());
+    phone.network.script("profile_update", R"({"status":1,"message":"Use the name on your bank account.",)"
+                                           R"("data":{"name":"4sha","isNameValid":false}})");
+    wallet().namePrompt.OnUpdateNameButtonClick();
+    settle();
+    EXPECT_EQ(wallet().namePrompt.messageName.text(), "Use the name on your bank account.");
+    EXPECT_TRUE(wallet().namePrompt.updateNameUI.visible() && !forms().WithdrwalUI.visible());
     EXPECT_TRUE(phone.toasts.isEmpty());
+    phone.network.unscript("profile_update");
 
     // An answer that cannot be read changes nothing, and says so.
     phone.network.script("profile_update", "<html>Bad gateway</html>", 502);

@@ -1,6 +1,9 @@
 #include "Testing.h"
 #include "support/SignUp.h"
 
+#include <QDir>
+#include <QImage>
+
 namespace marvolt::testing {
 namespace {
 
@@ -16,6 +19,32 @@ TEST(Lobby, APlayerSignsUpStaysSignedInLogsOutAndLogsInAgain) {
     ASSERT_EQ(app.run({"tap Action_Settings_Open", "tap Action_LogOut"}), "ok");
     ASSERT_EQ(logIn(app, backend, "9876543210"), "ok");
     EXPECT_EQ(app.read("txtusername"), "Asha");
+    EXPECT_THAT(app.quit(), ::testing::IsEmpty());
+}
+
+TEST(Lobby, APictureIsPickedByWalkingTheFoldersInTheAppsOwnSheet) {
+    const BackendProgram backend;
+    DrivenApp app(backend.apiUrl());
+    const QString folder = app.folder.filePath("pictures");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QImage face(64, 64, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    ASSERT_TRUE(face.save(folder + "/face.png"));
+
+    ASSERT_EQ(app.run({"see Login", "tap Action_SignupOpen", "tap Action_SelectProfile"}), "ok");
+    ASSERT_TRUE(app.shows("picturePicker"));
+    // From the home folder up to the top, and down again to the picture.
+    QStringList walk(QDir::homePath().count('/'), "tap folderUp");
+    for (const QString& step : QDir::cleanPath(folder).split('/', Qt::SkipEmptyParts))
+        walk << "tap file:" + step;
+    ASSERT_EQ(app.run(walk), "ok");
+    ASSERT_EQ(app.run({"see face.png", "tap file:face.png", "sleep 1"}), "ok");
+    EXPECT_FALSE(app.names().contains("picturePicker"));
+
+    // Cancelling leaves the form as it was.
+    ASSERT_EQ(app.run({"tap Action_SelectProfile", "tap cancelPictureButton", "sleep 0.5"}), "ok");
+    EXPECT_FALSE(app.names().contains("picturePicker"));
+    EXPECT_TRUE(app.names().contains("Action_SelectProfile"));
     EXPECT_THAT(app.quit(), ::testing::IsEmpty());
 }
 

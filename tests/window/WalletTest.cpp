@@ -39,7 +39,15 @@ TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
     for (int wait = 0; wait < 40 && title != "Add money" && title != "Not signed in"; ++wait)
         title = app.ask("sleep 0.25") == "ok" ? app.read("pageTitle") : QString();
     EXPECT_EQ(title, "Add money") << "the refused page is titled otherwise";
+    EXPECT_THAT(app.ask("where securePage").toStdString(), ::testing::StartsWith("error"))
+        << "a padlock over a plain page";
     ASSERT_EQ(app.run({"tap closePage"}), "ok");
+
+    // The amounts that the app writes look like the balance beside them, and the one in the field is marked.
+    ASSERT_EQ(app.run({"tap Action_AddWallete_Open", "tap Show_AddMoney:PayKun", "tap amount:1000"}), "ok");
+    EXPECT_EQ(app.read("amount:1000"), "₹ 1000");
+    EXPECT_EQ(app.read("addAmount"), "1000");
+    ASSERT_EQ(app.run({"tap Close_AddMoney", "tap Action_AddWallete_Close"}), "ok");
     EXPECT_EQ(ledgerBalance(backend, user), (backend::Balance{1100, 0}));
 
     // Winnings, as a won game would leave them. The ledger is nothing but its rows, so another connection may

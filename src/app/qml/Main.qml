@@ -50,11 +50,13 @@ Item {
             active: main.sheet.visible
             sourceComponent: StandInSheet { sheet: main.sheet }
         }
-        ToastStack { z: 4; toast: main.toast }
-    }
-    // By its address, so that the dialog's libraries are loaded only when it is first needed.
-    Loader {
-        active: main.picker.open
-        Component.onCompleted: setSource("PictureFileDialog.qml", { picker: main.picker })
+        // By its address, so that the picker's libraries are loaded only when it is first needed.
+        Loader {
+            anchors.fill: parent
+            z: 3
+            active: main.picker.open
+            Component.onCompleted: setSource("PictureFileDialog.qml", { picker: main.picker })
+        }
+        ToastStack { z: 4; toast: main.toast; noticeTop: sceneView.item?.noticeTop ?? 96 }
     }
 }

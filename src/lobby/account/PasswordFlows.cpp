@@ -38,7 +38,7 @@ Routine PasswordFlows::SentOTP(QString number) {
     const Reply reply = co_await api_.postAsGuest("get-otp", {{"mobile_no", mobile}});
     if (reply.empty()) co_return;
 
-    txtOTPinfo.setText(reply.message);
+    txtOTPinfo.report(reply.message, reply.succeeded());
     SendForgotOtpButton.setInteractable(true);
     if (!reply.succeeded()) co_return;
     slideY(ForgotUI, 600);
@@ -54,7 +54,7 @@ void PasswordFlows::Action_ForgotOtp_Resend() {
 
 Routine PasswordFlows::ForgotOtp_ResendProcess() {
     const Reply reply = co_await api_.postAsGuest("get-otp", {{"mobile_no", mobile}});
-    if (!reply.empty()) txtOTPinfo.setText(reply.message);
+    if (!reply.empty()) txtOTPinfo.report(reply.message, reply.succeeded());
     ForgotOtp_ResendTimer.lockInAMinute();
 }
 
@@ -74,7 +74,7 @@ Routine PasswordFlows::Forgot_Change_pass_process(QString otp) {
     const Reply reply = co_await api_.postAsGuest(
         "otp-pass-reset", {{"mobile_no", mobile}, {"otp", otp}, {"password", password}});
     if (reply.empty()) co_return;
-    FogotChangePassInfotext.setText(reply.message);
+    FogotChangePassInfotext.report(reply.message, reply.succeeded());
     if (!reply.succeeded()) co_return;
 
     ForgotinpCPNewPws1.clear();
@@ -125,7 +125,7 @@ Routine PasswordFlows::Change_pass_process() {
     hideLoading();
     if (reply.empty()) co_return txtChangePwsinfo.setText("Password Change failed");
     if (reply.succeeded()) clearChangeInputs();
-    if (reply.succeeded() || reply.status == 0) txtChangePwsinfo.setText(reply.message);
+    if (reply.succeeded() || reply.status == 0) txtChangePwsinfo.report(reply.message, reply.succeeded());
 }
 
 void PasswordFlows::clearChangeInputs() {

@@ -13,13 +13,13 @@ class PasswordFlows : public LobbyConcern {
     MARVOLT_WIDGET(marvolt::Input, inpforgotMobileNo)
     MARVOLT_WIDGET(marvolt::Button, SendForgotOtpButton)
     MARVOLT_WIDGET(marvolt::Text, txtforgotinfo)
-    MARVOLT_WIDGET(marvolt::Text, txtOTPinfo)
+    MARVOLT_WIDGET(marvolt::Message, txtOTPinfo)
 
     MARVOLT_WIDGET(marvolt::Panel, ForgotChangePasswordUI)
     MARVOLT_WIDGET(marvolt::Input, inpForgotOtp)
     MARVOLT_WIDGET(marvolt::Input, ForgotinpCPNewPws1)
     MARVOLT_WIDGET(marvolt::Input, ForgotinpCPNewPws2)
-    MARVOLT_WIDGET(marvolt::Text, FogotChangePassInfotext)
+    MARVOLT_WIDGET(marvolt::Message, FogotChangePassInfotext)
     MARVOLT_WIDGET(marvolt::Button, Resendnotpresend)
     MARVOLT_WIDGET(marvolt::Node, FOrgotSuccessUI)
     MARVOLT_WIDGET(marvolt::Text, ForgotSuccessMsg)
@@ -29,7 +29,7 @@ class PasswordFlows : public LobbyConcern {
     MARVOLT_WIDGET(marvolt::Input, inpCPOldPws)
     MARVOLT_WIDGET(marvolt::Input, inpCPNewPws1)
     MARVOLT_WIDGET(marvolt::Input, inpCPNewPws2)
-    MARVOLT_WIDGET(marvolt::Text, txtChangePwsinfo)
+    MARVOLT_WIDGET(marvolt::Message, txtChangePwsinfo)
 
 public:
     explicit PasswordFlows(TitleScreen& lobby);

@@ -122,7 +122,7 @@ Task<bool> SignUpFlow::submit(Form form, Node& panel, Text& info) {
     }
     defaults_.AUTH_KEY.set(token);
     defaults_.USERID.set(numericId);
-    txtOptinfo.setText(reply.message);
+    txtOptinfo.report(reply.message, true);
     slideX(OtpUI, 0);
     slideX(panel, -500);
     Otp_ResendTimer.start();
@@ -132,7 +132,7 @@ Task<bool> SignUpFlow::submit(Form form, Node& panel, Text& info) {
 void SignUpFlow::showCodeSent(const Reply& reply) {
     hideLoading();
     if (reply.succeeded()) {
-        txtOptinfo.setText(reply.message);
+        txtOptinfo.report(reply.message, true);
         slideX(OtpUI, 0);
     } else {
         txtsignupinfo.setText(reply.message);
@@ -197,7 +197,7 @@ void SignUpFlow::Action_Otp_Resend() {
 
 Routine SignUpFlow::Otp_Resend_Process() {
     const Reply reply = co_await api_.post("send_otp");
-    if (!reply.empty()) txtOptinfo.setText(reply.message);
+    if (!reply.empty()) txtOptinfo.report(reply.message, reply.succeeded());
     Otp_ResendTimer.lockInAMinute();
 }
 

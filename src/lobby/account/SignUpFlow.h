@@ -34,7 +34,7 @@ class SignUpFlow : public LobbyConcern {
     MARVOLT_WIDGET(marvolt::Node, OtpUI)
     MARVOLT_WIDGET(marvolt::Input, inpOtp)
     MARVOLT_WIDGET(marvolt::Button, btnotpresend)
-    MARVOLT_WIDGET(marvolt::Text, txtOptinfo)
+    MARVOLT_WIDGET(marvolt::Message, txtOptinfo)
 
 public:
     explicit SignUpFlow(TitleScreen& lobby);

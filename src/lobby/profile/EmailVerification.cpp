@@ -80,7 +80,7 @@ Routine EmailVerification::Email_Verfy_Process(QString email) {
         if (!reply.empty()) txtVerifyemailInfo.setText(reply.message);
         co_return app_.hud.HudHideFailed();
     }
-    txtVerifyemaiOTPInfo.setText(reply.message);
+    txtVerifyemaiOTPInfo.report(reply.message, true);
     EmailOtp_ResendTimer.start();
     setProgress(pending);
     showCodePanel();

@@ -18,7 +18,7 @@ class EmailVerification : public LobbyConcern {
     MARVOLT_WIDGET(marvolt::Button, EmailResendOtpTimer)
     MARVOLT_WIDGET(marvolt::Button, EmailSkipButton)
     MARVOLT_WIDGET(marvolt::Button, EmailCloseButton)
-    MARVOLT_WIDGET(marvolt::Text, txtVerifyemaiOTPInfo)
+    MARVOLT_WIDGET(marvolt::Message, txtVerifyemaiOTPInfo)
 
 public:
     explicit EmailVerification(TitleScreen& lobby);

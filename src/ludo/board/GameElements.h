@@ -19,6 +19,8 @@ class GameElements : public QObject {
     /// The seat number; it differs from the place when the local seat is not seat 0.
     MARVOLT_PROPERTY(int, number, setNumber, 0)
     MARVOLT_WIDGET(marvolt::Button, Dice)
+    /// The player at this screen throws the seat's die; another's die is only watched.
+    MARVOLT_PROPERTY(bool, thrownHere, setThrownHere, true)
     /// Where reactions aimed at this seat appear. The view keeps it on the seat's picture, in stage units.
     MARVOLT_WIDGET(marvolt::Node, EmojiPos)
 

@@ -55,6 +55,8 @@ Routine GameManager::setUp() {
         for (Player_Ludo& token : Game[seat].Player) token.DeActiveMe();
         Game[seat].Life = MAXLIFE;
         Game[seat].ISAvailable = isSeated(seat);
+        // Players who pass the screen round each throw their own die.
+        Game[seat].setThrownHere(!isComputer(seat));
         UIPlayer[seat].SetLife(MAXLIFE);
     }
     co_await seconds(2);

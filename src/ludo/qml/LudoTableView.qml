@@ -20,6 +20,8 @@ Item {
     // Design units to one of the board's layout units.
     readonly property real unit: board.unit
     readonly property bool over: table.results.WinUI.visible || table.results.LossUI.visible
+    // Notices appear over the top of the board, below the seats above it and above those below it.
+    readonly property real noticeTop: board.y + 12
 
     width: Theme.stageWidth
     height: Theme.stageHeight

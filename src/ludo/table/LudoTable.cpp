@@ -54,6 +54,7 @@ void LudoTable::SetMySeat(int localSeat) {
     UIPlayer.turnTo(localSeat);
     for (const int seat : allSeats) {
         Game[seat].setNumber(seat);
+        Game[seat].setThrownHere(seat == localSeat);
         for (Player_Ludo& token : Game[seat].Player) token.setPlayerID(seat);
         UIPlayer[seat].Timertext.setText(QString::number(seat));
     }

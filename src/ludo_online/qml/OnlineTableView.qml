@@ -13,6 +13,7 @@ Item {
     readonly property Reactions reactions: scene.reactions
     readonly property bool joined: scene.txtroomcode.text !== ""
     readonly property bool waiting: scene.waitingRoom.JoinWaitScreen.visible
+    readonly property real noticeTop: view.noticeTop
 
     objectName: "onlineTable"
 

@@ -19,7 +19,7 @@ QString freshId() {
     return QString::number(Random::freshSeed());
 }
 
-/// As the app's views write an amount: "₹ 1,250" for a whole one, and anything else as it stands.
+/// As the app's views write an amount: "₹ 1250" for a whole one, and anything else as it stands.
 QString amountText(const QString& amount) {
     bool whole = false;
     const qlonglong value = amount.toLongLong(&whole);

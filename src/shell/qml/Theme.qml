@@ -80,12 +80,12 @@ QtObject {
     readonly property real fieldHeight: 60
     readonly property real smallestTarget: 56
 
-    // One way to write an amount: the sign, a space and, for a whole amount of the app's own making, its digits
-    // in groups ("₹ 1,250"). An amount whose text the server or the lobby writes keeps that text.
+    // One way to write an amount: the sign, a space and the digits, ungrouped as a balance is ("₹ 1250"), so that
+    // an amount of the app's own making looks like the balance beside it. A text that the server or the lobby
+    // writes keeps that text.
     readonly property string rupee: "₹ "
     function rupees(amount): string {
-        const whole = /^\d+$/.test(String(amount))
-        return rupee + (whole ? Number(amount).toLocaleString(Qt.locale("en_IN"), "f", 0) : String(amount))
+        return rupee + String(amount)
     }
 
     /// The family in which to draw a text that is shown, or is about to be: the given one, or the Devanagari

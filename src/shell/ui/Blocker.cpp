@@ -1,5 +1,7 @@
 #include "shell/ui/Blocker.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace marvolt {
@@ -26,6 +28,38 @@ QList<QQuickItem*> unblockedItems(QQuickItem& root) {
         return qobject_cast<Blocker*>(item) && item->isEnabled();
     });
     return {blocker.base(), items.end()};
+}
+
+namespace {
+
+/// Set on an item whose accessibility this file switched off.
+constexpr auto coveredMark = "marvoltCovered";
+
+/// The item's `Accessible` object, if it has one.
+QObject* accessibleOf(const QQuickItem& item) {
+    const QObjectList& children = item.children();
+    const auto found = std::ranges::find_if(
+        children, [](const QObject* child) { return child->inherits("QQuickAccessibleAttached"); });
+    return found == children.end() ? nullptr : *found;
+}
+
+} // namespace
+
+void hideCoveredFromScreenReaders(QQuickItem& root) {
+    const QList<QQuickItem*> uncovered = unblockedItems(root);
+    const QSet<QQuickItem*> reachable(uncovered.cbegin(), uncovered.cend());
+    for (QQuickItem* item : paintOrder(root)) {
+        QObject* const accessible = accessibleOf(*item);
+        if (!accessible) continue;
+        const bool covered = !reachable.contains(item);
+        if (covered && !accessible->property("ignored").toBool()) {
+            accessible->setProperty("ignored", true);
+            item->setProperty(coveredMark, true);
+        } else if (!covered && item->property(coveredMark).toBool()) {
+            accessible->setProperty("ignored", false);
+            item->setProperty(coveredMark, {});
+        }
+    }
 }
 
 void bringIntoView(QQuickItem& item) {

@@ -30,6 +30,10 @@ QList<QQuickItem*> paintOrder(QQuickItem& root);
 /// The visible items that no blocker lies over, in the same order.
 QList<QQuickItem*> unblockedItems(QQuickItem& root);
 
+/// Keeps what a blocker lies over from screen readers, as it is kept from pointer and keyboard, and gives
+/// back what it hid once it is uncovered.
+void hideCoveredFromScreenReaders(QQuickItem& root);
+
 /// Scrolls whatever holds the item until it is in view.
 void bringIntoView(QQuickItem& item);
 

@@ -6,6 +6,9 @@ namespace marvolt {
 
 Howtovideo::Howtovideo(TitleScreen& lobby) : LobbyConcern(lobby) {
     rawImage.hide();
+    // Over and over while the page is open, filling its card, so that it never rests on the last frame.
+    videoPlayer.setLooping(true);
+    videoPlayer.setFilling(true);
 }
 
 void Howtovideo::Action_HowToPlay_Open() {

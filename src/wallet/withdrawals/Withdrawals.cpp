@@ -187,8 +187,8 @@ Routine Withdrawals::GetSavedUpiDetails() {
     if (reply.succeeded() && data.isPresent()) {
         inpUpiid.setText(textOf(data, "vpa"));
     } else {
-        txtWithrawaUpiInfo.setText(reply.message);
-        inpUpiamount.clear();
+        // A player who has not been paid this way is told nothing yet, as in the bank form.
+        clear({&txtWithrawaUpiInfo, &inpUpiamount});
     }
     WithdrwalUpiUI.show();
 }

@@ -31,7 +31,7 @@ Item {
                 onAccepted: if (send.enabled) pages.flow.Action_Forgot_SentOTP()
             }
             InfoLine { model: pages.flow.txtforgotinfo }
-            InfoLine { model: pages.flow.txtOTPinfo; isError: false }
+            InfoLine { model: pages.flow.txtOTPinfo }
             PushButton {
                 id: send
 
@@ -59,7 +59,6 @@ Item {
 
                 code: pages.flow.inpForgotOtp
                 info: pages.flow.FogotChangePassInfotext
-                infoIsError: info.text !== pages.flow.ForgotSuccessMsg.text
                 resend: pages.flow.Resendnotpresend
                 confirmText: "Set password"
                 confirmName: "Action_ChangePassOtp"

@@ -57,7 +57,6 @@ Item {
             CodeEntry {
                 code: pages.login.inpLoginOtp
                 info: pages.login.messageOtp
-                infoIsError: true
                 resend: pages.login.btnResend
                 confirmName: "AA_Login_Otp_Ok"
                 resendName: "AA_Login_Otp_Resend"

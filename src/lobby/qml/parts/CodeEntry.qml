@@ -13,7 +13,6 @@ ColumnLayout {
     required property ButtonModel resend
     required property string confirmName
     required property string resendName
-    property bool infoIsError: false
     property string confirmText: "Verify"
     // Further fields, which come after the code.
     default property alias fields: further.data
@@ -33,7 +32,7 @@ ColumnLayout {
         onAccepted: entry.confirmed()
     }
     ColumnLayout { id: further; visible: children.length > 0; spacing: Theme.gap }
-    InfoLine { model: entry.info; isError: entry.infoIsError }
+    InfoLine { model: entry.info }
     PushButton { objectName: entry.confirmName; text: entry.confirmText; onClicked: entry.confirmed() }
     PushButton { objectName: entry.resendName; model: entry.resend; tone: Theme.secondary; onClicked: entry.resent() }
 }

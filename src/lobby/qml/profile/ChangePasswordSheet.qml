@@ -16,6 +16,6 @@ Sheet {
     Field { model: sheet.flow.inpCPOldPws; label: "Old password"; secret: true; onAccepted: sheet.flow.Action_Change_Password() }
     Field { model: sheet.flow.inpCPNewPws1; label: "New password"; secret: true; onAccepted: sheet.flow.Action_Change_Password() }
     Field { model: sheet.flow.inpCPNewPws2; label: "Repeat it"; secret: true; onAccepted: sheet.flow.Action_Change_Password() }
-    InfoLine { model: sheet.flow.txtChangePwsinfo; isError: false }
+    InfoLine { model: sheet.flow.txtChangePwsinfo }
     PushButton { objectName: "Action_Change_Password"; text: "Change password"; onClicked: sheet.flow.Action_Change_Password() }
 }

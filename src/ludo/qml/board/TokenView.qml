@@ -15,7 +15,10 @@ Tappable {
 
     objectName: `token:${token.PlayerID}:${token.MyOwnID}`
     model: token
-    text: `Token ${token.MyOwnID + 1}`
+    readonly property string colorName: /token-([a-z]+)/.exec(String(token.sprite))?.[1] ?? ""
+    // As a screen reader says it: "red token 2, on square 15", counted along the token's own way.
+    text: `${colorName} token ${token.MyOwnID + 1}, ${readout < 0 ? "at the start" : readout >= 56 ? "home"
+          : readout > 50 ? "in the home column" : `on square ${readout + 1}`}`
     width: token.size.width * unit * (token.face.visible ? 0.88 : 0.76)
     height: token.size.height * unit * (token.face.visible ? 0.9 : 0.82)
     // The pin stands on its point, so its middle is a little above the spot that it marks. One with a face is round.

@@ -8,10 +8,14 @@ Tappable {
 
     required property LudoSeat seat
     readonly property string readout: /die-(\d)/.exec(seat.Dice.sprite)?.[1] ?? ""
+    readonly property string colorName: /token-([a-z]+)/.exec(String((seat.tokens[0] as LudoToken)?.sprite))?.[1] ?? ""
 
     objectName: `dice:${seat.number}`
     model: seat.Dice
-    text: "Roll the die"
+    text: seat.thrownHere ? "Roll the die" : `The ${colorName} die`
+    // Another's die is only watched: a screen reader meets a picture of the throw, not a button. The role of a
+    // control is not told apart from its kind everywhere, so the picture is an item of its own.
+    Accessible.ignored: !seat.thrownHere
     width: 76
     height: 76
 
@@ -34,6 +38,12 @@ Tappable {
             NumberAnimation { from: 0.86; to: 1.04; duration: 500; easing.type: Easing.InOutSine }
             NumberAnimation { from: 1.04; to: 0.86; duration: 500; easing.type: Easing.InOutSine }
         }
+    }
+    Item {
+        anchors.fill: parent
+        visible: !button.seat.thrownHere
+        Accessible.role: Accessible.Graphic
+        Accessible.name: button.text + (button.readout ? ", showing " + button.readout : "")
     }
     Art {
         anchors { centerIn: parent; verticalCenterOffset: button.readout ? 2 : 0 }

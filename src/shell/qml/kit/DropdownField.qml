@@ -99,6 +99,7 @@ ColumnLayout {
                     readonly property int rows: Math.max(1, Math.min(entries.count,
                         Math.floor(((upward ? above : below) - 12) / Theme.smallestTarget)))
 
+                    objectName: `${box.objectName}:list`
                     x: layer.corner.x
                     y: upward ? layer.corner.y - 6 - height : layer.corner.y + box.height + 6
                     width: box.width

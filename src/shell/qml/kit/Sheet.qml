@@ -16,6 +16,7 @@ Modal {
     Rectangle {
         id: panel
 
+        objectName: "sheetPanel"
         y: sheet.height - (height - radius) + 80 * (1 - sheet.reveal)
         width: parent.width
         height: body.y + body.height + Theme.gap + radius

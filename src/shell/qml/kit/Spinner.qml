@@ -1,16 +1,22 @@
 import QtQuick
 import Marvolt.Shell
 
-// Four dots that hop in turn, for as long as they are visible.
+// Four dots that hop in turn, for as long as they are visible. The hop is a step a few times a second, not a
+// tween, so that a waiting screen draws a handful of frames rather than every one.
 Row {
     id: spinner
 
-    property real phase: 0
+    property int lifted: 0
 
     spacing: 10
     height: 34
 
-    NumberAnimation on phase { from: 0; to: 1; duration: 900; loops: Animation.Infinite; running: spinner.visible }
+    Timer {
+        interval: 250
+        repeat: true
+        running: spinner.visible
+        onTriggered: spinner.lifted = (spinner.lifted + 1) % 4
+    }
 
     Repeater {
         model: 4
@@ -18,7 +24,7 @@ Row {
         Rectangle {
             required property int index
 
-            y: 16 - 16 * Math.max(0, Math.sin((spinner.phase - index / 8) * 2 * Math.PI))
+            y: index === spinner.lifted ? 0 : 16
             width: 18
             height: 18
             radius: 9

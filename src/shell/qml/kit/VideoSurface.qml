@@ -17,6 +17,7 @@ VideoOutput {
             player.pause()
     }
 
+    fillMode: model.filling ? VideoOutput.PreserveAspectCrop : VideoOutput.PreserveAspectFit
     onPlayingChanged: follow()
     Component.onCompleted: follow()
 
@@ -26,6 +27,7 @@ VideoOutput {
         id: player
 
         source: surface.model.source
+        loops: surface.model.looping ? MediaPlayer.Infinite : 1
         videoOutput: surface
         audioOutput: devices.audioOutputs.length > 0 ? speaker : null
         onPositionChanged: surface.model.time = player.position / 1000

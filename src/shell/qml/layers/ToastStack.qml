@@ -4,12 +4,15 @@ import Marvolt.Shell
 
 // The newest few notices, near the top of the screen, under its bar of buttons. They take no taps. Down there
 // are what a player uses next: the own seat and its die, the open sheet, its field, its message and its button.
+// A scene with seats above its board says where they end, so that no notice covers a seat.
 Column {
     id: stack
 
     required property NativeToast toast
+    property real noticeTop: 96
 
-    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }
+    objectName: "notices"
+    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: stack.noticeTop }
     width: 460
     spacing: 8
 

@@ -71,7 +71,9 @@ Plate {
         readonly property int readout: resting ? view.ui.face : 0
 
         objectName: `dice:${view.seat}`
-        text: "Throw the die"
+        text: view.isMine ? "Throw the die" : "Your opponent's die"
+        // The opponent's die is only watched: a screen reader meets a picture of the throw, not a button.
+        Accessible.ignored: !view.isMine
         x: 148
         y: 8
         width: 84
@@ -80,6 +82,12 @@ Plate {
         onClicked: view.ui.turn.OnClickBtnThrowDice()
 
         Cue { name: `rollable:${view.seat}` }
+        Item {
+            anchors.fill: parent
+            visible: !view.isMine
+            Accessible.role: Accessible.Graphic
+            Accessible.name: die.text + (die.readout ? ", showing " + die.readout : "")
+        }
         Well {
             anchors.centerIn: parent
             width: 66

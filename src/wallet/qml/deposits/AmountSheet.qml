@@ -37,16 +37,30 @@ Sheet {
                 id: chip
 
                 required property int modelData
+                // The amount in the field is this one, whether tapped or typed.
+                readonly property bool chosen: sheet.deposits.addAmount.text === String(modelData)
 
                 objectName: `amount:${modelData}`
                 text: Theme.rupees(modelData)
                 implicitHeight: Theme.smallestTarget
                 radius: Theme.fieldRadius
+                Accessible.checkable: true
+                Accessible.checked: chosen
                 Layout.fillWidth: true
                 onClicked: sheet.deposits.addAmount.text = String(chip.modelData)
 
-                background: Rectangle { radius: Theme.fieldRadius; color: chip.down ? Theme.border : Theme.row; border.color: Theme.border }
-                contentItem: Heading { text: chip.text; size: 20; color: Theme.money; horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter }
+                background: Rectangle {
+                    radius: Theme.fieldRadius
+                    color: chip.chosen ? Theme.money : chip.down ? Theme.border : Theme.row
+                    border { color: chip.chosen ? Theme.money : Theme.border; width: chip.chosen ? 2 : 1 }
+                }
+                contentItem: Heading {
+                    text: chip.text
+                    size: 20
+                    color: chip.chosen ? Theme.primary.label : Theme.money
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
         }
     }

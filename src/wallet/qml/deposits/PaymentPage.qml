@@ -38,7 +38,15 @@ Item {
                 Heading { objectName: "pageTitle"; text: (view.item?.title ?? "") !== "" ? view.item.title : "Payment"; size: Theme.nameSize; elide: Text.ElideRight; Layout.fillWidth: true }
                 Caption { text: String(page.pages.address).replace(/^[a-z]+:\/\/([^/:]+).*$/, "$1"); elide: Text.ElideRight; Layout.fillWidth: true }
             }
-            Icon { icon: "lock"; size: 24; color: Theme.muted }
+            // Only over an encrypted connection; the page may have moved on from the address that opened it.
+            Icon {
+                objectName: "securePage"
+                visible: /^https:/i.test(String(view.item?.url ?? page.pages.address))
+                icon: "lock"
+                size: 24
+                color: Theme.muted
+                Accessible.name: "Secure page"
+            }
         }
     }
     Loader {

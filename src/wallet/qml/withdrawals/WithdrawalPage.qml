@@ -34,6 +34,6 @@ Page {
         MenuRow { objectName: "Action_Open_Paytm_With"; visible: page.balances.walletButton.visible; text: "Paytm"; note: "To your Paytm number"; glyph: "account_balance_wallet"; onClicked: page.withdrawals.Action_Open_Paytm_With() }
         MenuRow { objectName: "Action_Open_Phonepay_With"; visible: page.balances.walletButton.visible; text: "PhonePe"; note: "By mobile number or UPI id"; glyph: "smartphone"; onClicked: page.withdrawals.Action_Open_Phonepay_With() }
         MenuRow { objectName: "Action_Open_GooglePay_With"; visible: page.balances.walletButton.visible; text: "Google Pay"; note: "By mobile number or UPI id"; glyph: "payments"; onClicked: page.withdrawals.Action_Open_GooglePay_With() }
-        Caption { text: "A request is paid out within two working days. Only winnings can be withdrawn."; Layout.fillWidth: true; Layout.topMargin: 8 }
+        Caption { text: "A request shows as pending under Withdrawals until it has been paid out. Only winnings can be withdrawn."; Layout.fillWidth: true; Layout.topMargin: 8 }
     }
 }

@@ -1,0 +1,81 @@
+#include "Testing.h"
+#include "support/SignUp.h"
+
+#include <QRegularExpression>
+
+namespace marvolt::testing {
+namespace {
+
+/// Where the named item is in the window, or nothing when it is not on screen.
+std::optional<QRectF> areaOf(DrivenApp& app, const QString& name) {
+    const QStringList answer = app.ask("where " + name).split(' ');
+    if (answer.size() != 5 || answer[0] != "ok") return std::nullopt;
+    return QRectF(answer[1].toDouble(), answer[2].toDouble(), answer[3].toDouble(), answer[4].toDouble());
+}
+
+/// The entries of an open drop-down, by their names.
+QStringList entriesOf(DrivenApp& app, const QString& dropdown) {
+    return app.names().filter(QRegularExpression('^' + dropdown + ":(?!list$)"));
+}
+
+/// What screenshots alone used to show: notices clear of the seats and of the open sheet, a drop-down's list
+/// whole on screen, and a long question in more than one line.
+TEST(Layout, NoticesListsAndQuestionsFitWhereTheyAreDrawn) {
+    const BackendProgram backend;
+    DrivenApp asha(backend.apiUrl());
+    DrivenApp bala(backend.apiUrl());
+    ASSERT_EQ(signUp(asha, backend, "Asha", "9876543210"), "ok");
+    ASSERT_EQ(signUp(bala, backend, "Bala", "9876543211"), "ok");
+    const std::optional<QRectF> stage = areaOf(asha, "LobbyUI");
+    ASSERT_TRUE(stage);
+
+    // The highest fee is more than a newcomer has, so the sheet stays open under the notice that says so.
+    ASSERT_EQ(asha.run({"tap Action_Private_Open", "tap Action_Pvt_Create_Open", "tap dropdownCreateAmount"}),
+              "ok");
+    const std::optional<QRectF> list = areaOf(asha, "dropdownCreateAmount:list");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(stage->contains(*list)) << "the list runs off the screen";
+    const QStringList fees = entriesOf(asha, "dropdownCreateAmount");
+    ASSERT_FALSE(fees.isEmpty());
+    ASSERT_EQ(asha.run({"tap " + fees.last(), "tap Action_Create_Room", "see Not enough amount"}), "ok");
+    const std::optional<QRectF> sheet = areaOf(asha, "sheetPanel");
+    const std::optional<QRectF> notices = areaOf(asha, "notices");
+    ASSERT_TRUE(sheet && notices);
+    EXPECT_FALSE(notices->intersects(*sheet)) << "a notice covers the open sheet";
+
+    // At a private table the notices of who joined and of the start stand while every seat is on screen.
+    ASSERT_EQ(asha.run({"tap dropdownCreateAmount", "tap " + fees.first(), "tap Action_Create_Room"}), "ok");
+    const QString code = asha.read("txtCreatedRoomCode");
+    ASSERT_EQ(asha.run({"tap Action_Created_JoinRoom", "sleep 1"}), "ok");
+    ASSERT_EQ(bala.run({"tap Action_Private_Open", "tap Action_Pvt_Join_Open", "type inpjoinroom " + code,
+                        "tap Action_Pvt_Join_Room"}),
+              "ok");
+    ASSERT_EQ(asha.run({"see Join the game", "see Start the game"}), "ok");
+    const std::optional<QRectF> joined = areaOf(asha, "notices");
+    ASSERT_TRUE(joined);
+    int seats = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        const std::optional<QRectF> panel = areaOf(asha, "seat:" + QString::number(seat));
+        if (!panel) continue;
+        ++seats;
+        EXPECT_FALSE(joined->intersects(*panel)) << "a notice covers seat " << seat;
+    }
+    EXPECT_GE(seats, 2);
+    ASSERT_EQ(asha.run({"key back", "tap Action_Exit_Yes", "see Vs Computer"}), "ok");
+
+    // Some question of the help is too long for one line, in either language, and wraps rather than being
+    // cut.
+    ASSERT_EQ(asha.run({"tap Action_MyAccount_Open", "tap FaqScreen.Show"}), "ok");
+    for (int language = 0; language < 2; ++language) {
+        int most = 0;
+        for (const QString& question : asha.names().filter("OnQustionButtonClick:"))
+            most = std::max(most, asha.ask("lines " + question).section(' ', 1).toInt());
+        EXPECT_GE(most, 2) << "in language " << language;
+        ASSERT_EQ(asha.ask("tap OnChangeLanguageButtonClick"), "ok");
+    }
+    EXPECT_THAT(asha.quit(), ::testing::IsEmpty());
+    EXPECT_THAT(bala.quit(), ::testing::IsEmpty());
+}
+
+} // namespace
+} // namespace marvolt::testing
