@@ -12,6 +12,7 @@ namespace {
 
 using snakes::MatchScene;
 namespace RoomKey = snakes::RoomKey;
+namespace PlayerKey = snakes::PlayerKey;
 using testing::SnakesPlayer;
 
 constexpr Seconds frameLength = 0.1;
@@ -207,12 +208,24 @@ private:
     static constexpr Seconds clockSlack = 0.05;
     static constexpr Seconds instant = 0.001;
 
+    /// What the rules leave the side that threw last: another throw of its own, or its word that its turn is
+    /// over. Its own client says which by what it sends next.
+    struct AfterThrow {
+        bool playsAgain = false;
+        Seconds since = 0;
+        /// The client has sent that a turn ran out on it, which passes the turn whatever the throw earned.
+        bool timedOut = false;
+        /// The client's count of turns: once the room has moved the turn on, the throw decides nothing.
+        int turn = 0;
+    };
+
     /// What one client shows, and where its own pawns stood at the last look.
     struct Client {
         MatchScene* match = nullptr;
         std::array<int, pawnCount> places{};
-        /// The face that it sent last.
+        /// The face that it sent last, until a pawn of its own has moved by it.
         int die = 0;
+        std::optional<AfterThrow> afterThrow;
         /// Whether it shows the match won, once it shows an ending.
         std::optional<bool> ending;
         // As the clock's last frame before it ran out found them.
@@ -232,13 +245,6 @@ private:
         Seconds arrival = 0;
     };
 
-    /// Whose throw comes next, since when: anybody's once that side's turn may have run out.
-    struct NextThrow {
-        int seat = 0;
-        bool playsAgain = false;
-        Seconds since = 0;
-    };
-
     /// Reads what a client sends to the room: its throws, its faces and its word that the match is over.
     void sent(std::size_t side, const QString& text) {
         const Json frame = Json::parse(text.toUtf8());
@@ -249,10 +255,15 @@ private:
             completions_.insert(clients_[side].match->state.mySeat());
             if (!fault_ && !ownPawnsHome(side)) fault_ = "a player ended the match without both pawns home";
         }
-        if (op != "roomProperties") return;
         const Json& change = body["change"];
+        Client& client = clients_[side];
+        if (op == "playerProperties" && change.has(PlayerKey::liveUpdate) && client.afterThrow)
+            client.afterThrow->timedOut = true;
+        if (op != "roomProperties") return;
         if (change.has(RoomKey::gameLost)) ++timeOutEndings_;
-        if (change.has(RoomKey::rollDice)) thrown(side);
+        const Json& ended = change[RoomKey::changeTurn];
+        if (ended.isNumber() && ended.integer() == client.match->state.mySeat()) passed(client);
+        if (change.has(RoomKey::rollDice)) thrown(client);
         if (change.has(RoomKey::diceNumber) && change[RoomKey::diceNumber].isNumber())
             faceSent(side, static_cast<int>(change[RoomKey::diceNumber].integer()));
     }
@@ -264,12 +275,20 @@ private:
                client.places[2 * seat + 1] == snakes_referee::home;
     }
 
-    void thrown(std::size_t side) {
-        const int seat = clients_[side].match->state.mySeat();
-        const std::optional<NextThrow> next = std::exchange(next_, std::nullopt);
-        if (fault_ || !next || next->seat == seat || timeline_.now() - next->since > shortestTimeOut) return;
-        fault_ = next->playsAgain ? "the turn did not stay after a six, a ladder, a capture or a pawn home"
-                                  : "the turn stayed after a throw that does not keep it";
+    /// A throw of its own: the last one must have kept the turn.
+    void thrown(Client& client) {
+        const std::optional<AfterThrow> after = std::exchange(client.afterThrow, std::nullopt);
+        if (!fault_ && decides(client, after) && !after->playsAgain)
+            fault_ = "the turn stayed after a throw that does not keep it";
+    }
+
+    /// Its word that its own turn is over: the last throw must not have kept the turn, unless the turn ran
+    /// out.
+    void passed(Client& client) {
+        const std::optional<AfterThrow> after = std::exchange(client.afterThrow, std::nullopt);
+        const bool ranOut = after && (after->timedOut || timeline_.now() - after->since > shortestTimeOut);
+        if (!fault_ && decides(client, after) && after->playsAgain && !ranOut)
+            fault_ = "the turn did not stay after a six, a ladder, a capture or a pawn home";
     }
 
     /// A face that moves no pawn ends the throw: a six keeps the turn even then.
@@ -279,11 +298,24 @@ private:
         const int seat = client.match->state.mySeat();
         const bool moves = snakes_referee::landing(client.places[2 * seat], die) ||
                            snakes_referee::landing(client.places[2 * seat + 1], die);
-        if (!moves) expectThrow(seat, snakes_referee::keepsTheTurn(die, false, false, false));
+        if (!moves) expect(client, snakes_referee::keepsTheTurn(die, false, false, false));
     }
 
-    void expectThrow(int mover, bool playsAgain) {
-        next_ = NextThrow{playsAgain ? mover : 1 - mover, playsAgain, timeline_.now()};
+    void expectAfterLanding(Client& client, const Landing& landing, bool sendsBack) {
+        const int partner = landing.mover ^ 1;
+        const bool home = landing.cell == snakes_referee::home;
+        // With both pawns home the match is over.
+        if (home && client.places[partner] == snakes_referee::home) return client.afterThrow.reset();
+        const bool climbed = snakes_referee::climbs(landing.from, landing.die);
+        expect(client, snakes_referee::keepsTheTurn(landing.die, climbed, sendsBack, home));
+    }
+
+    static bool decides(const Client& client, const std::optional<AfterThrow>& after) {
+        return after && after->turn == client.match->state.turnNumber;
+    }
+
+    void expect(Client& client, bool playsAgain) {
+        client.afterThrow = AfterThrow{playsAgain, timeline_.now(), false, client.match->state.turnNumber};
     }
 
     /// The match of the client that plays the pawn, if it still plays.
@@ -341,15 +373,20 @@ private:
         client.timeOuts = match->timer.EventOnTurnTimerEnd.subscribe([this, side] { timedOut(side); });
     }
 
-    void moved(const Client& client, int kind, int from, int to) {
+    void moved(Client& client, int kind, int from, int to) {
         if (to == snakes_referee::start) {
             require(sentBack_.erase(kind) > 0,
                     "a pawn went back to its start, though nobody landed on it alone");
             return;
         }
-        const int die = client.die;
+        // A face that its client could not send, as when it had just lost the room, is nobody's to judge.
+        const int die = std::exchange(client.die, 0);
+        if (die == 0) return;
         require(snakes_referee::landing(from, die) == to, "a pawn moved where the die does not take it");
         landings_.push_back({kind, from, die, to, timeline_.now() + snakes_referee::walkLength(from, die)});
+        // Its client may decide the turn as soon as the walk ends, before the next look; whom the landing
+        // sends back is known for sure only then.
+        expectAfterLanding(client, landings_.back(), false);
     }
 
     /// Once the walk has ended, its landing sends back whom the mover's board shows alone on the cell. A walk
@@ -366,13 +403,10 @@ private:
             captures_[kind] = landing.cell;
             sentBack_.insert(kind);
         }
-        const int partner = landing.mover ^ 1;
-        const bool home = landing.cell == snakes_referee::home;
-        if (home && mover->state.pawns[partner].cIndex == snakes_referee::home)
-            return true; // The match is over.
-        const bool climbed = snakes_referee::climbs(landing.from, landing.die);
-        expectThrow(landing.mover / 2,
-                    snakes_referee::keepsTheTurn(landing.die, climbed, victim.has_value(), home));
+        for (Client& client : clients_) {
+            if (client.match == mover && client.afterThrow)
+                expectAfterLanding(client, landing, victim.has_value());
+        }
         return true;
     }
 
@@ -415,7 +449,6 @@ private:
     const Timeline& timeline_;
     std::array<Client, 2> clients_;
     std::vector<Landing> landings_;
-    std::optional<NextThrow> next_;
     /// The seats whose clients said that they had brought both pawns home, and how often a time-out with no
     /// life left was said to end the match.
     std::set<int> completions_;

@@ -20,8 +20,10 @@ public:
     Link*& endAt(Direction direction) { return lanes_[static_cast<std::size_t>(direction)].end; }
 
     void carry(Direction direction, QString message) {
-        if (!network || !network->online || broken_) return;
+        if (!network) return;
+        // It is sent, even where the line then loses it.
         if (network->filter && !network->filter(direction, message)) return;
+        if (!network->online || broken_) return;
         deliver(direction, [this, direction, message] {
             if (Link* const end = endAt(direction)) end->received.raise(message);
         });
