@@ -223,8 +223,10 @@ private:
     struct Client {
         MatchScene* match = nullptr;
         std::array<int, pawnCount> places{};
-        /// The face that it sent last, until a pawn of its own has moved by it.
+        /// The face that it sent last, until a pawn of its own has moved by it, and the client's count of
+        /// turns then: a face that the room has moved on from is no longer the die of any move.
         int die = 0;
+        int dieTurn = 0;
         std::optional<AfterThrow> afterThrow;
         /// Whether it shows the match won, once it shows an ending.
         std::optional<bool> ending;
@@ -295,6 +297,7 @@ private:
     void faceSent(std::size_t side, int die) {
         Client& client = clients_[side];
         client.die = die;
+        client.dieTurn = client.match->state.turnNumber;
         const int seat = client.match->state.mySeat();
         const bool moves = snakes_referee::landing(client.places[2 * seat], die) ||
                            snakes_referee::landing(client.places[2 * seat + 1], die);
@@ -380,7 +383,7 @@ private:
             return;
         }
         // A face that its client could not send, as when it had just lost the room, is nobody's to judge.
-        const int die = std::exchange(client.die, 0);
+        const int die = client.dieTurn == client.match->state.turnNumber ? std::exchange(client.die, 0) : 0;
         if (die == 0) return;
         require(snakes_referee::landing(from, die) == to, "a pawn moved where the die does not take it");
         landings_.push_back({kind, from, die, to, timeline_.now() + snakes_referee::walkLength(from, die)});
