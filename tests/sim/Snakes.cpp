@@ -532,13 +532,17 @@ private:
 
     /// Waits until the players have met. On a line bad enough, meeting is not promised: a room link that
     /// hears nothing for long enough gives up, and an app that does not find its opponent in time gives up
-    /// too. What must happen then is that both are back in the lobby by the time that their own search would
-    /// have ended.
+    /// too. What must happen then is that, by the time that their own search would have ended, each is back
+    /// in the lobby or, where the other left the match before it could begin, shows its result.
     bool meet(const std::function<bool()>& met, Seconds longestLag) {
         if (world.advanceUntil(met, longestApart)) return true;
         if (apart() != "the players did not meet") throw Failure(apart());
         if (world.advanceUntil(met, longestSearch - longestApart + slackOf(longestLag))) return true;
-        require(one.isHome() && two.isHome(), "the players neither met nor went back to the lobby");
+        for (SnakesPlayer* player : players_) {
+            if (showsResults(*player)) player->match()->results.OnClickBtnHome();
+        }
+        require(world.advanceUntil([this] { return one.isHome() && two.isHome(); }, slackOf(longestLag)),
+                "the players neither met nor went back to the lobby");
         return false;
     }
 
