@@ -407,7 +407,8 @@ private:
             sentBack_.insert(kind);
         }
         for (Client& client : clients_) {
-            if (client.match == mover && client.afterThrow)
+            // Unless the room has moved the turn on meanwhile.
+            if (client.match == mover && decides(client, client.afterThrow))
                 expectAfterLanding(client, landing, victim.has_value());
         }
         return true;
