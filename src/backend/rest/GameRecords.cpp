@@ -89,7 +89,7 @@ Json GameRecords::endGame(const Account& player, const Form& form) {
                  "Your result is noted. The match is settled once your opponent reports theirs.");
 }
 
-void GameRecords::decide(Record& record) {
+void GameRecords::decide(Record& record, bool due) {
     record.verdict = {};
     const auto& [first, second] = record.claims;
     if (record.state != Record::State::Open || (!first && !second)) return;
@@ -98,11 +98,11 @@ void GameRecords::decide(Record& record) {
         record.winner = *first;
     } else {
         const int waiting = first ? 1 : 0;
-        const Seconds due =
+        const Seconds dueAt =
             std::min(record.lastCalls[waiting] + absentAfter, record.firstClaimAt + reportWait);
-        if (core_.clock.now() < due) {
-            record.verdict = core_.clock.after(due - core_.clock.now(),
-                                               [this, code = record.code] { decide(records_.at(code)); });
+        if (!due && core_.clock.now() < dueAt) {
+            record.verdict = core_.clock.after(
+                dueAt - core_.clock.now(), [this, code = record.code] { decide(records_.at(code), true); });
             return;
         }
         record.winner = first ? *first : *second;

@@ -56,7 +56,9 @@ private:
     /// The player's record of this code, while it counts. The call keeps it alive, and pays the player's fee.
     Record* attend(const QString& code, UserId player);
     /// Settles or calls off the match once its reports allow it, else waits for the moment when they will.
-    void decide(Record& record);
+    /// `due` when the wait for the second report has run out, which the clock, counting in fractions, may
+    /// show a hair early.
+    void decide(Record& record, bool due = false);
     void callOff(Record& record);
     Json resultOf(const Record& record);
 
