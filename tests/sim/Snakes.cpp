@@ -635,9 +635,20 @@ private:
             world.advance(world.random.pick(std::array{0.0, 0.1, 4.0}));
             if (player->match()) player->match()->results.OnClickBtnRematch();
         }
-        require(world.advanceUntil([&] { return !one.match() && !two.match(); },
-                                   longestSearch + slackOf(trial_.lagOr(usualLag))),
-                "the rematch did not begin");
+        const Seconds lag = trial_.lagOr(usualLag);
+        if (!world.advanceUntil([&] { return !one.match() && !two.match(); }, longestSearch + slackOf(lag))) {
+            // A line given up on ends the rematch: the player who is left on the results is told so, and goes
+            // home.
+            for (SnakesPlayer* player : players_) {
+                if (!player->match()) continue;
+                require(showsResults(*player) && !player->rooms().isConnected() &&
+                            player->match()->results.noteText.text() ==
+                                "The connection to your opponent was lost.",
+                        "the rematch did not begin");
+                player->match()->results.OnClickBtnHome();
+            }
+            return;
+        }
         playMatch();
     }
 

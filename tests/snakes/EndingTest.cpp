@@ -109,6 +109,17 @@ TEST_F(Match, ARematchIsANewPaidMatchWhichWhoeverAskedFirstOpens) {
     EXPECT_EQ(bilal.money(), 400);
 }
 
+TEST_F(Match, ARematchAskedForJustBeforeTheLineGoesSaysThatItWasLost) {
+    bringAshaHome();
+    world.advance(3);
+    asha.match()->results.OnClickBtnRematch();
+    asha.network.dropLinks();
+    world.advance(0.5);
+    ASSERT_TRUE(asha.match());
+    EXPECT_FALSE(asha.rooms().isConnected());
+    EXPECT_EQ(asha.match()->results.noteText.text(), "The connection to your opponent was lost.");
+}
+
 TEST_F(Match, ARefusedRematchSaysWhyAndHasAWayOut) {
     bringAshaHome();
     world.advance(3);

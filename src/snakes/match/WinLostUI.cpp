@@ -5,12 +5,21 @@
 #include "snakes/pairing/RematchUI.h"
 
 namespace marvolt::snakes {
+namespace {
+
+constexpr auto connectionLost = "The connection to your opponent was lost.";
+
+} // namespace
 
 WinLostUI::WinLostUI(MatchScene& match) : SnakesBehaviour(match.app), match_(match) {
     listen(match.state.EventOnRematch, [this](const QString& roomCode) { EventOnRematch(roomCode); });
     listen(match.state.rematchProposed,
            [this] { noteText.setText(record_.OpponentName + " wants a rematch!"); });
     listen(match.quitting.EventOnWinGame, [this] { OnWinGame(); });
+    // A rematch asked for just before the line went waits for nothing now: the player is told so at once.
+    listen(rooms_.disconnected, [this] {
+        if (gameEnded() && !leaving) noteText.setText(connectionLost);
+    });
 }
 
 void WinLostUI::ShowWinlostUI(bool won) {
@@ -93,7 +102,7 @@ void WinLostUI::OnClickBtnHome() {
 }
 
 void WinLostUI::OnClickBtnRematch() {
-    if (!rooms_.inRoom() && !leaving) return noteText.setText("The connection to your opponent was lost.");
+    if (!rooms_.inRoom() && !leaving) return noteText.setText(connectionLost);
     match_.sync.Rematch(QString::number(app_.random.range(10'000, 100'000)), match_.state.me);
 }
 
