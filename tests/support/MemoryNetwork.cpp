@@ -20,6 +20,7 @@ public:
     Link*& endAt(Direction direction) { return lanes_[static_cast<std::size_t>(direction)].end; }
 
     void carry(Direction direction, QString message) {
+        if (network && network->tap && !broken_) network->tap(direction, message);
         if (!network || !network->online || broken_) return;
         if (network->filter && !network->filter(direction, message)) return;
         deliver(direction, [this, direction, message] {

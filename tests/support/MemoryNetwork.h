@@ -41,6 +41,8 @@ public:
     std::function<Seconds()> latency = [] { return 0.01; };
     /// Sees every message of every link as it is sent, and may change it; false loses it.
     std::function<bool(Direction, QString& message)> filter;
+    /// Sees every message that an end writes, before the line carries or loses it.
+    std::function<void(Direction, const QString& message)> tap;
 
     /// Every request so far, without the latency meter's.
     std::vector<HttpRequest> requests;
