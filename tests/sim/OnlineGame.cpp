@@ -2,6 +2,9 @@
 
 #include "sim/OnlinePlayer.h"
 #include "sim/Referee.h"
+#include "wire/SocketIoPacket.h"
+
+#include <set>
 
 namespace marvolt::sim {
 namespace {
@@ -15,22 +18,112 @@ constexpr int fee = 50;
 /// Today's longest one-way delay of a faulty line.
 constexpr Seconds usualLag = 2.5;
 
+/// What went over the players' lines as the server sent it, whether or not the line then carried it: the
+/// simulator's own record of the game, read from the messages and not from the server.
+class Wire {
+public:
+    using Direction = testing::MemoryNetwork::Direction;
+
+    struct Roll {
+        int seat = 0;
+        int die = 0;
+    };
+
+    void listen(OnlinePlayer& player) {
+        player.phone.network.tap = [this, &player](Direction direction, const QString& frame) {
+            hear(player, direction, frame);
+        };
+    }
+
+    /// The tokens as the last list sent showed them, while no move can have changed them since.
+    const std::optional<referee::Board>& board() const { return board_; }
+    /// The roll that the server has told of since the last call, if any.
+    std::optional<Roll> takeRoll() { return std::exchange(roll_, std::nullopt); }
+    /// The players whom the server has let leave their table.
+    bool askedToLeave(const OnlinePlayer& player) const { return leavers_.contains(&player); }
+    /// A leave from the waiting room does not count in the game.
+    void forgetLeavers() { leavers_.clear(); }
+    /// The "game_data" of "end_game", once it has been sent.
+    const std::optional<Json>& ending() const { return ending_; }
+
+private:
+    void hear(const OnlinePlayer& player, Direction direction, const QString& frame) {
+        const std::optional<SocketIoPacket> packet = SocketIoPacket::decode(frame);
+        // The numbers of acknowledgements begin anew on each connection.
+        if (packet && packet->type == SocketIoPacket::Type::Connect) leaving_.erase(&player);
+        if (!packet || !packet->data.isArray() || packet->data.items().empty()) return;
+        const bool isEvent = packet->type == SocketIoPacket::Type::Event;
+        if (!isEvent && packet->type != SocketIoPacket::Type::Ack) return;
+        const QString event = isEvent ? packet->data.at(0).textOr() : QString();
+        const Json& payload = packet->data.at(isEvent ? 1 : 0);
+
+        if (direction == Direction::ToServer) {
+            if (event == "move_made") board_.reset();
+            if (event == "leaveTable" && packet->ackId) leaving_[&player] = *packet->ackId;
+            return;
+        }
+        const auto leaving = leaving_.find(&player);
+        if (!isEvent && leaving != leaving_.end() && packet->ackId == leaving->second) {
+            if (payload["status"].asInteger() == 1) leavers_.insert(&player);
+            leaving_.erase(leaving);
+        }
+        if (payload["table"].isObject()) readTable(payload["table"]);
+        if (event == "make_diceroll" || event == "tokenList") readTokens(payload["tokens"]);
+        if (event == "move_made" || event == "token_killed") board_.reset();
+        if (event == "dice_rolled")
+            roll_ = Roll{payload["position"].asInteger(), payload["dice_value"].asInteger()};
+        if (event == "end_game") ending_ = payload["game_data"];
+    }
+
+    void readTable(const Json& table) {
+        referee::Board board;
+        for (const Json& user : table["users"].items()) {
+            const int seat = user["position"].asInteger(0, referee::seats - 1);
+            if (user["is_active"].asBoolean()) seatOfRecord_[user["id"].asText()] = seat;
+            for (const Json& token : user["tokens"].items()) board[seat].push_back(token.asInteger());
+        }
+        board_ = board;
+    }
+
+    void readTokens(const Json& list) {
+        referee::Board board;
+        for (const Json& entry : list.items()) {
+            const auto seat = seatOfRecord_.find(entry["user_id"].asText());
+            if (seat == seatOfRecord_.end()) return board_.reset();
+            for (const Json& token : entry["tokens"].items())
+                board[seat->second].push_back(token.asInteger());
+        }
+        board_ = board;
+    }
+
+    std::map<QString, int> seatOfRecord_;
+    std::optional<referee::Board> board_;
+    std::optional<Roll> roll_;
+    /// The acknowledgement that each player's last request to leave awaits.
+    std::map<const OnlinePlayer*, int> leaving_;
+    std::set<const OnlinePlayer*> leavers_;
+    std::optional<Json> ending_;
+};
+
 /// Follows the server's game from one step to the next, and judges each by the simulator's own rules.
 class GameWatch {
 public:
-    void watch(const backend::LudoTable* table, Seconds now) {
+    explicit GameWatch(Wire& wire) : wire_(wire) {}
+
+    void watch(const backend::LudoTable* table, Seconds now, const std::function<bool(int)>& leftByChoice) {
+        const std::optional<Wire::Roll> roll = wire_.takeRoll();
         if (!table || !table->state().game) return last_.reset();
         const LudoGame& game = *table->state().game;
 
-        Step step{
-            table->state().room, game.turn(), game.phase() == LudoGame::Phase::Over, game.dice(), {}, {}, {}};
+        Step step{table->state().room, game.turn(), game.phase(), game.dice(), {}, {}, {}};
         for (const int seat : allSeats) {
             step.board[seat] = game.seat(seat).tokens;
             step.lives[seat] = game.seat(seat).life;
             step.playing[seat] = game.seat(seat).playing();
         }
         const bool sameGame = last_ && last_->room == step.room;
-        if (sameGame && !last_->over) judge(*last_, step, now);
+        if (!sameGame) begin(step);
+        if (sameGame && last_->phase != LudoGame::Phase::Over) judge(*last_, step, roll, now, leftByChoice);
         // A prompt follows each roll, move and missed turn, or a pause after them.
         const bool changed = !sameGame || last_->turn != step.turn || last_->dice != step.dice ||
                              last_->board != step.board || last_->lives != step.lives;
@@ -39,19 +132,42 @@ public:
         last_ = std::move(step);
     }
 
+    /// The seats that played the game, and the order in which the rules end it; nothing while it goes on.
+    const std::vector<int>& seated() const { return seated_; }
+    const std::optional<std::vector<int>>& ranking() const { return ranking_; }
+
 private:
     struct Step {
         QString room;
         int turn = 0;
-        bool over = false;
+        LudoGame::Phase phase = LudoGame::Phase::Roll;
         std::vector<int> dice;
         referee::Board board;
         std::array<int, rules::seatCount> lives;
         std::array<bool, rules::seatCount> playing;
     };
 
-    void judge(const Step& before, const Step& after, Seconds now) const {
+    void begin(const Step& step) {
+        seated_.clear();
+        for (const int seat : allSeats) {
+            if (step.playing[seat]) seated_.push_back(seat);
+        }
+        finished_.clear();
+        out_.fill(false);
+        owed_ = 0;
+        ranking_.reset();
+        wire_.forgetLeavers();
+    }
+
+    bool inPlay(int seat) const {
+        return std::ranges::count(seated_, seat) > 0 && !out_[seat] &&
+               std::ranges::count(finished_, seat) == 0;
+    }
+
+    void judge(const Step& before, const Step& after, const std::optional<Wire::Roll>& roll, Seconds now,
+               const std::function<bool(int)>& leftByChoice) {
         std::optional<referee::Token> victim;
+        std::optional<std::pair<int, int>> move;
         for (const int seat : allSeats) {
             for (int number = 0; number < std::ssize(after.board[seat]); ++number) {
                 const int from = before.board[seat][number];
@@ -65,6 +181,7 @@ private:
                 victim =
                     referee::victim(before.board, seat, to, [&](int other) { return before.playing[other]; });
                 if (!victim) victim = referee::Token{-1, -1};
+                move = std::pair(from, to);
             }
         }
         for (const int seat : allSeats) {
@@ -77,7 +194,6 @@ private:
             }
         }
 
-        const auto inPlay = [&](int seat) { return after.playing[seat]; };
         bool charged = false;
         for (const int seat : allSeats) {
             if (after.lives[seat] == before.lives[seat]) continue;
@@ -87,46 +203,166 @@ private:
                     "the server took a life before the turn ran out");
             charged = true;
         }
-        if (after.over) return;
+        const bool ranOut = now >= promptedAt_ + shortestTurn - 0.01;
+        for (const int seat : allSeats) {
+            if (!before.playing[seat] || after.playing[seat]) continue;
+            if (std::ranges::all_of(after.board[seat], [](int place) { return place == referee::home; }))
+                continue;
+            // By choice, or out of lives; or the last one still playing, which ranks when the game ends.
+            const bool removed = seat == before.turn && ranOut && before.lives[seat] == 0;
+            if (!leftByChoice(seat) && !removed) {
+                require(after.phase == LudoGame::Phase::Over,
+                        "the server removed a seat that had lives left");
+                continue;
+            }
+            charged = charged || removed;
+            out_[seat] = true;
+        }
+
+        const Expected expected = move   ? afterMove(before, after, *move, victim->seat >= 0)
+                                  : roll ? afterRoll(before, *roll)
+                                         : Expected{};
+        if (!move && !roll && !charged && before.turn == after.turn && inPlay(before.turn) &&
+            before.phase != LudoGame::Phase::Over)
+            require(!(before.phase == LudoGame::Phase::Move && after.phase == LudoGame::Phase::Roll),
+                    "the dice were dropped without a move or a charge");
+        if (charged || after.turn != before.turn) owed_ = 0;
+        if (!move && !roll && !charged && after.turn != before.turn && before.lives[before.turn] == 0 &&
+            ranOut && inPlay(before.turn))
+            throw Failure("a seat with no lives left plays on");
+
+        ranking_ = referee::onlineRanking(seated_, finished_, [this](int seat) { return out_[seat]; });
+        const bool over = after.phase == LudoGame::Phase::Over;
+        require(!over || ranking_.has_value(), "the game ended before the rules end it");
+        require(over || !ranking_.has_value(), "the game went on after the rules end it");
+        if (over) return;
+        if (expected.reason) {
+            require(std::ranges::any_of(expected.outcomes,
+                                        [&](const Outcome& outcome) {
+                                            return outcome == Outcome{after.turn, after.phase, after.dice};
+                                        }),
+                    expected.reason);
+        }
         if (after.turn != before.turn || charged) {
-            require(after.turn == referee::nextSeat(before.turn, inPlay),
+            require(after.turn == referee::nextSeat(before.turn, [this](int seat) { return inPlay(seat); }),
                     "the server passed the turn to the wrong seat");
         }
+    }
+
+    struct Outcome {
+        int turn = 0;
+        LudoGame::Phase phase = LudoGame::Phase::Roll;
+        std::vector<int> dice;
+
+        bool operator==(const Outcome&) const = default;
+    };
+    /// What may come of a roll or a move, and what is wrong when none of it does.
+    struct Expected {
+        std::vector<Outcome> outcomes;
+        const char* reason = nullptr;
+    };
+
+    /// The turn passes, or the seat rolls anew when it is owed an extra turn.
+    Expected passOrExtraTurn(int seat, bool mayUseExtra, const char* reason) {
+        if (mayUseExtra && owed_ > 0) {
+            --owed_;
+            return {{{seat, LudoGame::Phase::Roll, {}}},
+                    "a capture or a token home did not earn another turn"};
+        }
+        const int next = referee::nextSeat(seat, [this](int other) { return inPlay(other); });
+        return {{{next, LudoGame::Phase::Roll, {}}}, reason};
+    }
+
+    Expected afterRoll(const Step& before, const Wire::Roll& roll) {
+        const int seat = before.turn;
+        require(roll.seat == seat && before.phase == LudoGame::Phase::Roll, "the server rolled out of turn");
+        std::vector<int> dice = before.dice;
+        dice.push_back(roll.die);
+        const int sixes = roll.die == 6 ? static_cast<int>(std::ranges::count(dice, 6)) : 0;
+        switch (referee::afterRoll(sixes, referee::anyMove(before.board[seat], dice))) {
+        case referee::AfterRoll::RollAgain:
+            return {{{seat, LudoGame::Phase::Roll, dice}}, "a six did not earn another roll"};
+        case referee::AfterRoll::Move:
+            return {{{seat, LudoGame::Phase::Move, dice}}, "a roll that can move did not ask for the move"};
+        case referee::AfterRoll::Pass:
+            return passOrExtraTurn(seat, true, "a roll with no move did not pass the turn");
+        case referee::AfterRoll::Forfeit:
+            // Online, the third six loses the extra turns too.
+            return passOrExtraTurn(seat, false, "the third six did not forfeit the turn");
+        }
+        return {};
+    }
+
+    Expected afterMove(const Step& before, const Step& after, std::pair<int, int> move, bool captured) {
+        const int seat = before.turn;
+        if (captured) owed_ += referee::extraTurnsForACapture;
+        if (move.second == referee::home) owed_ += referee::extraTurnsForAHome;
+        if (std::ranges::all_of(after.board[seat], [](int place) { return place == referee::home; })) {
+            finished_.push_back(seat);
+            owed_ = 0;
+            const int next = referee::nextSeat(seat, [this](int other) { return inPlay(other); });
+            return {{{next, LudoGame::Phase::Roll, {}}}, "the turn stayed with a seat that has finished"};
+        }
+        Expected expected;
+        const int owedBefore = owed_;
+        for (const int die : before.dice) {
+            if (referee::landing(move.first, die) != move.second) continue;
+            std::vector<int> left = before.dice;
+            left.erase(std::ranges::find(left, die));
+            owed_ = owedBefore;
+            Expected each =
+                referee::anyMove(after.board[seat], left)
+                    ? Expected{{{seat, LudoGame::Phase::Move, left}}, "a die that can move was lost"}
+                    : passOrExtraTurn(seat, true, "the turn did not pass when no die could move");
+            expected.outcomes.insert(expected.outcomes.end(), each.outcomes.begin(), each.outcomes.end());
+            expected.reason = expected.reason ? expected.reason : each.reason;
+        }
+        // Where both a 1 and a 6 would bring it out, the extra turn is spent on either path.
+        const bool extraTaken = std::ranges::any_of(expected.outcomes, [&](const Outcome& each) {
+            return each.phase == LudoGame::Phase::Roll && each.turn == seat;
+        });
+        owed_ = extraTaken ? std::max(owedBefore - 1, 0) : owedBefore;
+        return expected;
     }
 
     /// What a turn that runs out lasts at least, by the countdown that the app shows.
     static constexpr Seconds shortestTurn = 30;
 
+    Wire& wire_;
     std::optional<Step> last_;
     bool awaited_ = false;
     Seconds promptedAt_ = 0;
+
+    std::vector<int> seated_;
+    /// The seats that have brought all their tokens home, in that order.
+    std::vector<int> finished_;
+    /// Seats that left, or were removed when their lives ran out.
+    std::array<bool, rules::seatCount> out_{};
+    /// The extra turns that the seat in turn has earned and not yet taken.
+    int owed_ = 0;
+    std::optional<std::vector<int>> ranking_;
 };
 
-void compareBoards(OnlineTable& table, const LudoGame& game) {
+/// The server's board as its last list showed it, against where each token is drawn, which the simulator
+/// reads by its own map of the board.
+void compareBoards(OnlineTable& table, const LudoGame& game, int localSeat, const referee::Board& sent) {
     require(table.CurrentTurn == game.turn(), "a table disagrees about the turn");
-    std::size_t onTrack = 0;
     for (const int seat : allSeats) {
         const LudoGame::Seat& truth = game.seat(seat);
         const bool inPlay = truth.taken && !truth.left;
         require(table.UIPlayer[seat].Parent.visible() == inPlay, "a table disagrees about who plays");
         if (!inPlay) continue;
-        require(table.Game[seat].indexes() == truth.tokens, "a settled board differs from the server's");
         require(table.user(seat).life == truth.life, "a table disagrees about the lives");
-
+        const int place = (seat - localSeat + referee::seats) % referee::seats;
+        require(std::ssize(table.Game[seat].Player) == std::ssize(sent[seat]),
+                "a table has another number of tokens than the server sent");
         for (const Player_Ludo& token : table.Game[seat].Player) {
             require(token.visible() && !token.onTopUI(), "a token is hidden or in the air");
-            require(token.IsFinished == (token.Index == rules::home), "a token is finished away from home");
-            const GridElement* const cell = token.IsActive ? table.Game[seat].Way.at(token.Index) : nullptr;
-            require(token.cell() == cell && (!cell || std::ranges::count(cell->Players, &token) == 1),
-                    "a cell's list disagrees with a token's index");
-            // A token glides into the yard and bounces at home.
-            if (!cell || token.IsFinished) continue;
-            require(token.indexAt(token.x(), token.y()) == token.Index, "a token is drawn off its cell");
-            onTrack += token.Index <= rules::lastTrackIndex ? 1 : 0;
+            const std::optional<int> drawn = referee::drawnPlace(place, token.x(), token.y());
+            require(drawn.has_value(), "a token is drawn off its path");
+            require(*drawn == sent[seat].at(token.MyOwnID), "a settled board differs from the server's");
         }
     }
-    for (const GridElement& cell : table.track.cells) onTrack -= cell.Players.size();
-    require(onTrack == 0, "a cell lists a token that is not there");
 }
 
 /// Some faulty games see the backend restart, which needs a database on disk.
@@ -157,6 +393,10 @@ public:
         // The last of them comes only once the others have waited in vain, so that a table never starts.
         if (trial.faults && world_.random.chance(0.15)) lateComer_ = &players_[count - 1];
         money_ = allMoney();
+        for (OnlinePlayer& player : players_) {
+            wire_.listen(player);
+            winnings_[&player] = world_.core().ledger.balanceOf(player.player.account.id).win;
+        }
     }
 
     Seconds play() {
@@ -170,6 +410,7 @@ public:
         mishapsPerSecond_ = 0;
         while (!std::ranges::all_of(players_, &OnlinePlayer::undisturbed)) step();
         world_.advance(3);
+        judgeEnding();
         for (OnlinePlayer& player : players_) checkEnding(player);
         require(world_.core().stakes.held() == 0, "a fee is neither paid out nor refunded");
         require(allMoney() == money_, "money has appeared or vanished");
@@ -178,9 +419,21 @@ public:
 
 private:
     void step() {
-        world_.advanceUntil([this] { return watch_.watch(serverTable(), world_.timeline.now()), false; },
-                            glance);
+        world_.advanceUntil(
+            [this] {
+                const backend::LudoTable* const table = serverTable();
+                watch_.watch(table, world_.timeline.now(),
+                             [&](int seat) { return leftByChoice(table, seat); });
+                return false;
+            },
+            glance);
         backend::LudoTable* const table = serverTable();
+        if (table && table->state().game && !started_) {
+            for (OnlinePlayer& player : players_) {
+                if (const auto seat = table->state().seatOf(player.player.account.id))
+                    seatOf_[&player] = *seat;
+            }
+        }
         started_ = started_ || (table && table->state().game);
         if (table && table->state().game) inspect(*table);
         if (world_.random.chance(0.01)) require(allMoney() == money_, "money has appeared or vanished");
@@ -259,7 +512,16 @@ private:
                 continue;
             }
             require(table && table->LOCALPLAYERID == *seat, "a connected player is not at the table");
-            if (table->board.atRest()) compareBoards(*table, game);
+            // A token that has come back to its yard glides there for a moment after its walk has ended.
+            try {
+                if (table->board.atRest() && wire_.board())
+                    compareBoards(*table, game, *seat, *wire_.board());
+                differsSince_.erase(&player);
+            } catch (const Failure&) {
+                if (differsSince_.emplace(&player, world_.timeline.now()).first->second <
+                    world_.timeline.now())
+                    throw;
+            }
             require(waited < 8 || table->board.atRest(), "a board does not settle");
 
             // Just after a tap there is nothing to tap either, so it must last.
@@ -283,9 +545,47 @@ private:
         }
         const WinLossScreen& results = table->results;
         require(results.WinUI.visible() != results.LossUI.visible(), "a table shows no result");
-        const Money prize = world_.core().ledger.balanceOf(player.player.account.id).win;
-        require(results.LossUI.visible() || results.txtwinprize.text().toInt() == prize,
-                "the prize shown was not paid");
+        const auto seat = seatOf_.find(&player);
+        if (restarted_ || !watch_.ranking() || seat == seatOf_.end()) return;
+        const std::vector<int>& order = *watch_.ranking();
+        require(!order.empty() && (order.front() != seat->second || results.WinUI.visible()),
+                "the winner is not shown a win");
+        require(results.LossUI.visible() || results.txtwinprize.text().toInt() == shares_[seat->second],
+                "the prize shown is not the share that the rules give");
+    }
+
+    /// The server's "end_game" and the wallets against the simulator's own ranking and split of the pot.
+    void judgeEnding() {
+        if (restarted_ || !watch_.ranking()) return;
+        const std::vector<int>& order = *watch_.ranking();
+        shares_ = referee::prizeSplit(static_cast<int>(watch_.seated().size()), fee, order);
+        require(wire_.ending().has_value(), "the server did not announce the end of the game");
+        for (const Json& row : wire_.ending()->items()) {
+            const int seat = row["player_index"].asInteger();
+            const auto place = std::ranges::find(order, seat);
+            const int rank = place == order.end() ? 0 : static_cast<int>(place - order.begin()) + 1;
+            require(row["rank"].asInteger() == rank,
+                    "the end of the game gives a rank that the rules do not");
+            require(row["amount"].asInteger() == shares_[seat],
+                    "the end of the game gives a prize that the rules do not");
+        }
+        for (OnlinePlayer& player : players_) {
+            const auto seat = seatOf_.find(&player);
+            const Money won =
+                world_.core().ledger.balanceOf(player.player.account.id).win - winnings_[&player];
+            require(won == (seat == seatOf_.end() ? 0 : shares_[seat->second]),
+                    "a wallet was paid other than the rules split the pot");
+        }
+    }
+
+    bool leftByChoice(const backend::LudoTable* table, int seat) {
+        return std::ranges::any_of(players_,
+                                   [&](const OnlinePlayer& player) {
+                                       const auto taken = seatOf_.find(&player);
+                                       return taken != seatOf_.end() && taken->second == seat &&
+                                              wire_.askedToLeave(player);
+                                   }) ||
+               !table;
     }
 
     backend::LudoTable* serverTable() {
@@ -306,7 +606,11 @@ private:
     const Trial trial_;
     std::deque<OnlinePlayer> players_;
     const int tokens_;
-    GameWatch watch_;
+    Wire wire_;
+    GameWatch watch_{wire_};
+    std::map<const OnlinePlayer*, int> seatOf_;
+    std::map<const OnlinePlayer*, Money> winnings_;
+    std::map<int, long long> shares_;
     OnlinePlayer* poor_ = nullptr;
     bool poorHasTried_ = false;
     OnlinePlayer* lateComer_ = nullptr;
@@ -321,6 +625,8 @@ private:
     std::pair<std::optional<int>, int> standing_;
     Seconds standingSince_ = 0;
     std::map<const OnlinePlayer*, Seconds> lastAble_;
+    /// Since when a player's board has differed from the server's.
+    std::map<const OnlinePlayer*, Seconds> differsSince_;
 };
 
 } // namespace

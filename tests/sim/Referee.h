@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -69,5 +70,22 @@ inline constexpr int extraTurnsForAHome = 1;
 /// seats, seats 0 and 2 play.
 std::optional<std::vector<int>> finalOrder(bool fourSeats, const std::vector<int>& finished,
                                            const std::function<bool(int)>& out);
+
+/// Online, a game ends once at most one of its seats still plays: the ranks go to the seats that finished, in
+/// order, and then to the one left playing, if any. Seats that left or ran out of lives rank nowhere.
+/// Offline, a game of four ends already when one has finished and two are out, and ranks only those that
+/// finished.
+std::optional<std::vector<int>> onlineRanking(const std::vector<int>& seated,
+                                              const std::vector<int>& finished,
+                                              const std::function<bool(int)>& out);
+
+/// The pot is every seat's fee. At a table of four the second takes 30 % of it and the third 20 %, rounded
+/// down, and the first the rest; at a smaller table the first takes it all. Gives each seat's share, by seat.
+std::map<int, long long> prizeSplit(int tableSize, long long fee, const std::vector<int>& ranking);
+
+/// What a token drawn at this position shows, in the units of the board with y upward from its middle: the
+/// place on the path of the seat that sits at the board's corner `place` (0 at the bottom left, then
+/// clockwise), `yard` in that seat's yard, or nothing when it is drawn elsewhere.
+std::optional<int> drawnPlace(int place, double x, double y);
 
 } // namespace marvolt::sim::referee

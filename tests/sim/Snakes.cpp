@@ -176,16 +176,15 @@ public:
     Umpire(const std::array<SnakesPlayer*, 2>& players, const Timeline& timeline)
         : players_(players), timeline_(timeline) {
         for (std::size_t side = 0; side < players_.size(); ++side) {
-            players_[side]->network.filter = [this, side](testing::MemoryNetwork::Direction direction,
-                                                          QString& message) {
+            players_[side]->network.tap = [this, side](testing::MemoryNetwork::Direction direction,
+                                                       const QString& message) {
                 if (direction == testing::MemoryNetwork::Direction::ToServer) sent(side, message);
-                return true;
             };
         }
     }
 
     ~Umpire() {
-        for (SnakesPlayer* player : players_) player->network.filter = nullptr;
+        for (SnakesPlayer* player : players_) player->network.tap = nullptr;
     }
 
     Umpire(const Umpire&) = delete;

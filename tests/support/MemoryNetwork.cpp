@@ -20,10 +20,9 @@ public:
     Link*& endAt(Direction direction) { return lanes_[static_cast<std::size_t>(direction)].end; }
 
     void carry(Direction direction, QString message) {
-        if (!network) return;
-        // It is sent, even where the line then loses it.
+        if (network && network->tap && !broken_) network->tap(direction, message);
+        if (!network || !network->online || broken_) return;
         if (network->filter && !network->filter(direction, message)) return;
-        if (!network->online || broken_) return;
         deliver(direction, [this, direction, message] {
             if (Link* const end = endAt(direction)) end->received.raise(message);
         });

@@ -39,9 +39,10 @@ public:
     bool online = true;
     /// Asked for every message. A link keeps its messages in order whatever this gives.
     std::function<Seconds()> latency = [] { return 0.01; };
-    /// Sees every message of every link as it is sent, also while the line is down, and may change it; false
-    /// loses it.
+    /// Sees every message of every link as it is sent, and may change it; false loses it.
     std::function<bool(Direction, QString& message)> filter;
+    /// Sees every message that an end writes, before the line carries or loses it.
+    std::function<void(Direction, const QString& message)> tap;
 
     /// Every request so far, without the latency meter's.
     std::vector<HttpRequest> requests;
