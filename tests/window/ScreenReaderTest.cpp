@@ -51,9 +51,11 @@ TEST(ScreenReader, ReachesOnlyWhatIsUncoveredAndTellsPiecesApart) {
     bool watched = false;
     for (int glance = 0; glance < 300 && !watched && app.ask("sleep 0.1") == "ok"; ++glance) {
         const QStringList names = app.names();
-        // A throw that lets a token walk waits for the player to choose one.
+        // A throw that lets a token walk waits for the player to choose one, and a six for another throw.
         if (const QStringList movable = names.filter("movable:0:"); !movable.isEmpty())
             app.ask("tap " + QString(movable[0]).replace("movable:", "token:"));
+        else if (names.contains("dice:0"))
+            app.ask("tap dice:0");
         if (names.filter(QRegularExpression("^dice:[123]$")).isEmpty()) continue;
         watched = true;
         EXPECT_THAT(spoken(app).filter(" die"), IsEmpty());
