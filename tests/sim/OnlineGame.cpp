@@ -559,8 +559,21 @@ private:
         if (restarted_ || !watch_.ranking()) return;
         const std::vector<int>& order = *watch_.ranking();
         shares_ = referee::prizeSplit(static_cast<int>(watch_.seated().size()), fee, order);
-        require(wire_.ending().has_value(), "the server did not announce the end of the game");
+        // An announcement to a table that everybody has left, or whose players' apps have had to recover
+        // elsewhere, reaches nobody.
+        const bool anyoneListens = std::ranges::any_of(players_, [this](const OnlinePlayer& player) {
+            return !player.troubled && !wire_.askedToLeave(player);
+        });
+        require(wire_.ending().has_value() || !anyoneListens,
+                "the server did not announce the end of the game");
+        if (!wire_.ending()) return;
+        // A game that a seat left before it could have seen it is called off: every fee comes back, and
+        // nobody is paid.
+        const auto unpaid = [](const Json& row) { return row["amount"].asInteger() == 0; };
+        const bool calledOff = std::ranges::all_of(wire_.ending()->items(), unpaid);
+        for (auto& [seat, share] : shares_) share = calledOff ? 0 : share;
         for (const Json& row : wire_.ending()->items()) {
+            if (calledOff) break;
             const int seat = row["player_index"].asInteger();
             const auto place = std::ranges::find(order, seat);
             const int rank = place == order.end() ? 0 : static_cast<int>(place - order.begin()) + 1;

@@ -387,8 +387,10 @@ private:
         require(snakes_referee::landing(from, die) == to, "a pawn moved where the die does not take it");
         landings_.push_back({kind, from, die, to, timeline_.now() + snakes_referee::walkLength(from, die)});
         // Its client may decide the turn as soon as the walk ends, before the next look; whom the landing
-        // sends back is known for sure only then.
-        expectAfterLanding(client, landings_.back(), false);
+        // sends back is known for sure only then, and until then it is whom the mover's board shows there.
+        std::vector<int> others;
+        for (const auto* pawn : client.match->state.opponents) others.push_back(pawn->cIndex);
+        expectAfterLanding(client, landings_.back(), snakes_referee::sentBack(to, others).has_value());
     }
 
     /// Once the walk has ended, its landing sends back whom the mover's board shows alone on the cell. A walk
