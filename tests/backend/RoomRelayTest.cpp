@@ -38,6 +38,16 @@ struct RoomRelay : ::testing::Test {
         member.rooms.joinRoom("den");
         world.advance(0.1);
     }
+
+    /// The host leaves its room and looks in vain for one of this fee, which makes it the one who is about to
+    /// create such a room.
+    void searchInVain(const Json& fee) {
+        host.rooms.leaveRoom(false);
+        world.advance(0.1);
+        host.rooms.joinRandomRoom(fee, 2);
+        world.advance(0.5);
+        ASSERT_THAT(host.heard, ElementsAre("No room matches."));
+    }
 };
 
 TEST_F(RoomRelay, EveryMemberHearsEveryChangeInOneOrderAndALatecomerGetsTheObjects) {
@@ -72,11 +82,7 @@ TEST_F(RoomRelay, OnlyTheMasterHandsOverItsRoleAndItPassesOnWhenTheMasterGoes) {
 
 TEST_F(RoomRelay, ARandomJoinWaitsForTheRoomOfOneWhoWasJustRefusedOnASlowLine) {
     const Json fee = Json::object({{"amount", 50}});
-    host.rooms.leaveRoom(false);
-    world.advance(0.1);
-    host.rooms.joinRandomRoom(fee, 2);
-    world.advance(0.5);
-    ASSERT_FALSE(host.heard.isEmpty()) << "refused";
+    searchInVain(fee);
     guest.rooms.joinRandomRoom(fee, 2);
     // The refusal and the request to create take seconds each way.
     world.advance(8);
@@ -126,10 +132,7 @@ TEST_F(RoomRelay, NoClientMakesTheRelayKeepRoomsWithoutBound) {
 
 TEST_F(RoomRelay, ARandomJoinThatIsGivenUpWhileItWaitsSeatsNobody) {
     const Json fee = Json::object({{"amount", 50}});
-    host.rooms.leaveRoom(false);
-    world.advance(0.1);
-    host.rooms.joinRandomRoom(fee, 2);
-    world.advance(0.5);
+    searchInVain(fee);
     guest.rooms.joinRandomRoom(fee, 2);
     world.advance(2);
     ASSERT_TRUE(guest.rooms.leaveRoom(true));
@@ -144,11 +147,7 @@ TEST_F(RoomRelay, ARandomJoinThatIsGivenUpWhileItWaitsSeatsNobody) {
 
 TEST_F(RoomRelay, ARefusedSearcherIsNoLongerWaitedForOnceItAsksForSomethingElse) {
     const Json fee = Json::object({{"amount", 50}});
-    host.rooms.leaveRoom(false);
-    world.advance(0.1);
-    host.rooms.joinRandomRoom(fee, 2);
-    world.advance(0.5);
-    ASSERT_THAT(host.heard, ElementsAre("No room matches."));
+    searchInVain(fee);
     host.rooms.joinRoom("elsewhere");
     world.advance(0.5);
     guest.rooms.joinRandomRoom(fee, 2);
