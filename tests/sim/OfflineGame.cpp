@@ -65,6 +65,11 @@ private:
         return seated && !out_[seat] && std::ranges::count(finished_, seat) == 0;
     }
 
+    /// The seat that plays after this one, by what the simulator has seen.
+    int nextSeat(int seat) const {
+        return referee::nextSeat(seat, [this](int other) { return inPlay(other); });
+    }
+
     bool fourSeats() const { return table_.app.handOver.NoOfPlayer == 4; }
 
     /// Its lives, and -1 once it is out.
@@ -92,7 +97,7 @@ private:
         const bool sixEarnsIt = afterRoll_ == referee::AfterRoll::RollAgain;
         if (afterRoll_ && (!sixEarnsIt || (owed_ > 0 && !byComputer(turn_)))) {
             // A seat that plays alone gets the turn back each time it passes.
-            const bool alone = referee::nextSeat(turn_, [this](int seat) { return inPlay(seat); }) == turn_;
+            const bool alone = nextSeat(turn_) == turn_;
             require(owed_ > 0 || alone, "a seat rolled again with no six or extra turn");
             owed_ = std::max(owed_ - 1, 0);
             sixes_ = 0;
@@ -172,8 +177,7 @@ private:
             require(ranOut || skippedAt_ == now(), "a life was lost before the countdown ran out");
             // A roll with no move hands the turn on before it can run out: to the next seat, or anew to a
             // seat that is owed an extra turn or plays alone. The skip button may charge it first.
-            const bool handedBack =
-                owed_ > 0 || referee::nextSeat(other, [this](int seat) { return inPlay(seat); }) == other;
+            const bool handedBack = owed_ > 0 || nextSeat(other) == other;
             const bool handingOver = now() < rolledAt_ + handOverPause + instant;
             require(afterRoll_ != referee::AfterRoll::Pass || handedBack || handingOver ||
                         skippedAt_ == now(),
@@ -188,7 +192,7 @@ private:
         }
         if (charged) forgetTurn();
         // A seat that plays alone keeps the turn.
-        const int next = referee::nextSeat(lastTurn_, [this](int other) { return inPlay(other); });
+        const int next = nextSeat(lastTurn_);
         if (seat != lastTurn_ || (charged && next == seat)) {
             require(seat == next, "the turn passed to the wrong seat");
             require(charged || now() < clockFrom_ + turnLength + instant,

@@ -388,9 +388,14 @@ private:
         landings_.push_back({kind, from, die, to, timeline_.now() + snakes_referee::walkLength(from, die)});
         // Its client may decide the turn as soon as the walk ends, before the next look; whom the landing
         // sends back is known for sure only then, and until then it is whom the mover's board shows there.
+        expectAfterLanding(client, landings_.back(), victimOf(*client.match, to).has_value());
+    }
+
+    /// Which of the opponent's pawns a landing on the cell sends back, by the mover's board.
+    static std::optional<int> victimOf(const MatchScene& mover, int cell) {
         std::vector<int> others;
-        for (const auto* pawn : client.match->state.opponents) others.push_back(pawn->cIndex);
-        expectAfterLanding(client, landings_.back(), snakes_referee::sentBack(to, others).has_value());
+        for (const auto* pawn : mover.state.opponents) others.push_back(pawn->cIndex);
+        return snakes_referee::sentBack(cell, others);
     }
 
     /// Once the walk has ended, its landing sends back whom the mover's board shows alone on the cell. A walk
@@ -399,9 +404,7 @@ private:
         const MatchScene* const mover = ownerOf(landing.mover);
         if (!mover || mover->state.pawns[landing.mover].cIndex != landing.cell) return true;
         if (timeline_.now() + instant < landing.arrival) return false;
-        std::vector<int> others;
-        for (const auto* pawn : mover->state.opponents) others.push_back(pawn->cIndex);
-        const auto victim = snakes_referee::sentBack(landing.cell, others);
+        const auto victim = victimOf(*mover, landing.cell);
         if (victim) {
             const int kind = mover->state.opponents[*victim]->kind();
             captures_[kind] = landing.cell;
