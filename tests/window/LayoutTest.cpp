@@ -22,8 +22,10 @@ QStringList entriesOf(DrivenApp& app, const QString& dropdown) {
 /// whole on screen, and a long question in more than one line.
 TEST(Layout, NoticesListsAndQuestionsFitWhereTheyAreDrawn) {
     const BackendProgram backend;
-    DrivenApp asha(backend.apiUrl());
-    DrivenApp bala(backend.apiUrl());
+    // Private tables keep playing hours, which developer mode lifts, so that the test runs at any hour.
+    const QByteArray developer = R"({"developerMode": true})";
+    DrivenApp asha(backend.apiUrl(), DrivenApp::Display::Offscreen, developer);
+    DrivenApp bala(backend.apiUrl(), DrivenApp::Display::Offscreen, developer);
     ASSERT_EQ(signUp(asha, backend, "Asha", "9876543210"), "ok");
     ASSERT_EQ(signUp(bala, backend, "Bala", "9876543211"), "ok");
     const std::optional<QRectF> stage = areaOf(asha, "LobbyUI");
