@@ -47,7 +47,10 @@ TEST(Layout, NoticesListsAndQuestionsFitWhereTheyAreDrawn) {
 
     // At a private table the notices of who joined and of the start stand while every seat is on screen.
     ASSERT_EQ(asha.run({"tap dropdownCreateAmount", "tap " + fees.first(), "tap Action_Create_Room"}), "ok");
+    // The code is there once the server has answered, which a busy machine can take a while to show.
+    ASSERT_TRUE(asha.shows("Action_Created_JoinRoom"));
     const QString code = asha.read("txtCreatedRoomCode");
+    ASSERT_FALSE(code.isEmpty());
     ASSERT_EQ(asha.run({"tap Action_Created_JoinRoom", "sleep 1"}), "ok");
     ASSERT_EQ(bala.run({"tap Action_Private_Open", "tap Action_Pvt_Join_Open", "type inpjoinroom " + code,
                         "tap Action_Pvt_Join_Room"}),
