@@ -55,7 +55,8 @@ void RoomClient::send(Op op, const Json::Object& body) {
     link_->send(RoomFrame{op, Json::object(body)}.encode());
 }
 
-void RoomClient::tellRoom(Op op, const Json::Object& body) {
+void RoomClient::tellRoom(Op op, Json::Object body) {
+    body.emplace_back("seen", newsTaken_);
     if (inRoom()) send(op, body);
 }
 
@@ -177,6 +178,7 @@ void RoomClient::handleAnswer(const RoomFrame& frame) {
     } else if (frame.op == Op::Joined && state_ == State::Joining) {
         me_.actor = RoomMember::read(body["player"]).actor;
         room_ = RoomState::read(body["room"]);
+        newsTaken_ = tryRead(body["news"], [](const Json& news) { return news.integer(0); }).value_or(0);
         objectsMade_ = 0;
         state_ = State::InRoom;
         if (entryFailure_ == &createFailed) roomCreated.raise();
@@ -198,6 +200,12 @@ void RoomClient::handleNews(const RoomFrame& frame) {
     const RoomMember sender = room_.member(actor) ? *room_.member(actor) : RoomMember::read(body);
     const int formerMaster = room_.master;
     room_.apply(frame);
+    const auto readCount = [&body](const char* key) {
+        return tryRead(body[key], [](const Json& count) { return count.integer(0); });
+    };
+    newsNumber_ = readCount("number");
+    writerSaw_ = readCount("seen");
+    if (newsNumber_) newsTaken_ = std::max(newsTaken_, *newsNumber_);
     if (room_.master != formerMaster) masterChanged.raise();
 
     switch (frame.op) {

@@ -46,7 +46,7 @@ private:
     using Op = RoomFrame::Op;
 
     void send(Op op, const Json::Object& body);
-    void tellRoom(Op op, const Json::Object& body);
+    void tellRoom(Op op, Json::Object body);
     void askToEnter(Op op, Json::Object body, Event<QString>& failure);
     void receive(const QString& text);
     void handle(const RoomFrame& frame);
@@ -74,6 +74,9 @@ private:
     Event<QString>* entryFailure_ = nullptr;
     bool awaitingScene_ = false;
     std::deque<RoomFrame> keptBack_;
+    /// The number of the last news of the room that this client has handled, which goes with all it tells
+    /// the room.
+    int newsTaken_ = 0;
 
     /// The server's milliseconds when this clock read 0, as the quickest exchange so far has it.
     qint64 clockOffset_ = 0;

@@ -54,6 +54,11 @@ public:
 
     /// While `roomPropertiesChanged` is raised: the actor who wrote the change.
     int changeWriter() const { return changeWriter_; }
+    /// While news of the room is raised: its number in the room's one order, where the service numbers it.
+    std::optional<int> newsNumber() const { return newsNumber_; }
+    /// While news of the room is raised: whether its writer had taken in the news of that number when it
+    /// wrote. Where the service does not say, the writer is taken to have.
+    bool writerHadSeen(int number) const { return !writerSaw_ || *writerSaw_ >= number; }
 
     /// Milliseconds on the clock that all members share. It wraps.
     virtual qint32 serverTime() const = 0;
@@ -116,6 +121,8 @@ public:
 
 protected:
     int changeWriter_ = 0;
+    std::optional<int> newsNumber_;
+    std::optional<int> writerSaw_;
 };
 
 } // namespace marvolt

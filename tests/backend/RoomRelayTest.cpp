@@ -6,6 +6,7 @@ namespace marvolt::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::Pair;
 
 struct Member : Phone {
     explicit Member(World& world) : Phone(world) {
@@ -63,6 +64,47 @@ TEST_F(RoomRelay, EveryMemberHearsEveryChangeInOneOrderAndALatecomerGetsTheObjec
     Member third(world);
     join(third);
     EXPECT_THAT(third.heard, ElementsAre("That room is full."));
+}
+
+TEST_F(RoomRelay, EachNewsIsNumberedInTheOneOrderAndTellsHowMuchOfItItsWriterHadTakenIn) {
+    join(guest);
+    // At each member: the number of each change, by its text, and whether its writer had taken in "a".
+    struct Heard {
+        std::map<QString, int> number;
+        std::map<QString, bool> knewOfA;
+    };
+    std::map<const Member*, Heard> heard;
+    Owner listener(host.platform().clock);
+    for (Member* member : {&host, &guest}) {
+        listener.listen(member->rooms.roomPropertiesChanged, [member, &heard](const Json& change) {
+            Heard& mine = heard[member];
+            const QString text = change["n"].textOr();
+            mine.number[text] = member->rooms.newsNumber().value_or(-1);
+            if (mine.number.contains("a")) mine.knewOfA[text] = member->rooms.writerHadSeen(mine.number["a"]);
+        });
+    }
+    guest.network.latency = [] { return 0.3; };
+    host.rooms.setRoomProperties({{"n", "a"}});
+    world.advance(0.05);
+    guest.rooms.setRoomProperties({{"n", "b"}}); // before "a" reaches the guest
+    world.advance(1);
+    guest.rooms.setRoomProperties({{"n", "c"}});
+    world.advance(1);
+
+    EXPECT_EQ(heard[&host].number, heard[&guest].number);
+    EXPECT_LT(heard[&host].number["a"], heard[&host].number["b"]);
+    EXPECT_LT(heard[&host].number["b"], heard[&host].number["c"]);
+    EXPECT_THAT(heard[&host].knewOfA, ElementsAre(Pair("a", false), Pair("b", false), Pair("c", true)));
+
+    // A newcomer has taken in all that came before it.
+    guest.rooms.leaveRoom(false);
+    world.advance(0.5);
+    Member third(world);
+    join(third);
+    third.rooms.setRoomProperties({{"n", "d"}});
+    world.advance(0.5);
+    EXPECT_TRUE(heard[&host].knewOfA["d"]);
+    EXPECT_GT(heard[&host].number["d"], heard[&host].number["c"]);
 }
 
 TEST_F(RoomRelay, OnlyTheMasterHandsOverItsRoleAndItPassesOnWhenTheMasterGoes) {

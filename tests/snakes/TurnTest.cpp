@@ -65,6 +65,21 @@ TEST_F(Match, AWordOfATimeOutWrittenBeforeTheTurnBeganDoesNotEndItAfterAThrow) {
             << (player == &asha ? "Asha" : "Bilal");
 }
 
+TEST_F(Match, AStartOfTheClockWrittenBeforeTheTurnBeganDoesNotCountInIt) {
+    ASSERT_EQ(thrower(), &asha);
+    bilal.network.latency = [] { return 3.0; };
+    // Bilal's clock restarts on a slow line, long ago by the room's clock, just as Asha's turn passes to him.
+    bilal.rooms().setRoomProperties({{RoomKey::turnStart, bilal.rooms().serverTime() - 29'000}});
+    roll(asha, 3); // Nothing can move, so the turn passes.
+    world.advance(8);
+    bilal.network.latency = [] { return 0.01; };
+    world.advance(1);
+    expectLives(3, 3);
+    for (SnakesPlayer* player : both)
+        EXPECT_EQ(player->match()->state.currentPlayerTurn, bilal.match()->state.me)
+            << (player == &asha ? "Asha" : "Bilal");
+}
+
 TEST_F(Match, ATurnWritesItsKeysInOrder) {
     place(0, 0);
     QStringList keys;

@@ -169,7 +169,9 @@ void RoomRelay::seat(Client& client, Room& room, RoomMember player) {
     client.room = &room;
     client.actor = player.actor;
     client.expectedUntil = 0;
-    client.send({Op::Joined, Json::object({{"player", player.toJson()}, {"room", room.state.toJson()}})});
+    client.send(
+        {Op::Joined,
+         Json::object({{"player", player.toJson()}, {"room", room.state.toJson()}, {"news", room.news}})});
     for (const RoomFrame& frame : room.history) client.send(frame);
 }
 
@@ -191,6 +193,10 @@ void RoomRelay::passOn(Client& sender, RoomFrame frame) {
     const bool isMaster = room.state.master == sender.actor;
     const auto ownsObject = [&] { return frame.body["object"].integer() / objectsPerActor == sender.actor; };
     frame.body.set("actor", sender.actor);
+    // How much of the room's news its sender had taken in: a claim that it cannot have made is not passed on.
+    const auto seen =
+        tryRead(frame.body["seen"], [&](const Json& value) { return value.integer(0, room.news); });
+    frame.body.set("seen", seen ? Json(*seen) : Json(nullptr));
 
     switch (frame.op) {
     case Op::RoomProperties:
@@ -198,7 +204,7 @@ void RoomRelay::passOn(Client& sender, RoomFrame frame) {
         if (wouldOverflow(room, frame)) return;
         broadcast(room, frame);
         return measure(room);
-    case Op::Access: return broadcast(room, frame);
+    case Op::Access: broadcast(room, frame); return;
     case Op::Master:
         if (isMaster) broadcast(room, frame);
         return;
@@ -207,23 +213,24 @@ void RoomRelay::passOn(Client& sender, RoomFrame frame) {
         if (!(frame.op == Op::Scene ? isMaster : ownsObject()) || room.history.size() >= longestHistory ||
             wouldOverflow(room, frame))
             return;
-        room.history.push_back(frame);
-        broadcast(room, frame, &sender);
+        room.history.push_back(broadcast(room, frame, &sender));
         return measure(room);
     case Op::Stream:
         if (ownsObject()) broadcast(room, frame, &sender);
         return;
-    case Op::Call: return broadcast(room, frame, frame.body["echo"].boolean() ? nullptr : &sender);
+    case Op::Call: broadcast(room, frame, frame.body["echo"].boolean() ? nullptr : &sender); return;
     default: return;
     }
 }
 
-void RoomRelay::broadcast(Room& room, const RoomFrame& frame, const Client* except) {
+RoomFrame RoomRelay::broadcast(Room& room, RoomFrame frame, const Client* except) {
     room.state.apply(frame);
+    frame.body.set("number", ++room.news);
     const QString text = frame.encode();
     for (const auto& [id, client] : clients_) {
         if (client.room == &room && &client != except) client.link->send(text);
     }
+    return frame;
 }
 
 } // namespace marvolt::backend

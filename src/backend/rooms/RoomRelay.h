@@ -41,6 +41,8 @@ private:
         int creator = 0;
         /// About what it keeps of properties and history, in bytes.
         qsizetype kept = 0;
+        /// The number of the last news delivered in the room: each is numbered in the one order of delivery.
+        int news = 0;
 
         bool isFull() const { return std::ssize(state.members) >= options.maxPlayers; }
         bool suits(const Json& expected, int maxPlayers) const;
@@ -78,7 +80,8 @@ private:
     void seat(Client& client, Room& room, RoomMember player);
     void unseat(Client& client, bool becomeInactive);
     void passOn(Client& sender, RoomFrame frame);
-    void broadcast(Room& room, const RoomFrame& frame, const Client* except = nullptr);
+    /// Gives the frame as delivered, with its number.
+    RoomFrame broadcast(Room& room, RoomFrame frame, const Client* except = nullptr);
 
     Clock& clock_;
     std::map<QString, Room> rooms_;

@@ -9,7 +9,6 @@
 #include "snakes/match/PlayerType.h"
 
 #include <optional>
-#include <set>
 
 namespace marvolt::snakes {
 
@@ -74,12 +73,10 @@ public:
     void IncreaseTimer();
     void NoChangeTurn();
     void OnTurnCompleted(PlayerType last);
-    /// The room's clock of the turn was written by this actor, which has thus seen the turn begin.
-    void heardTurnClockFrom(int actor);
-    /// Whether the room's word, written by `actor`, that this side's turn is over can be about the turn now
-    /// under way: that side has thrown in it, or its time is nearly up, and the writer has seen the turn
-    /// begin. A time-out that a slow line brings after a whole further turn is about an earlier one.
-    bool isAboutThisTurn(PlayerType side, int actor) const;
+    /// Whether the room's word, now heard, that this side's turn is over can be about the turn under way:
+    /// its writer knew of this turn, and that side has thrown in it or its time is nearly up. A time-out
+    /// that a slow line brings after a whole further turn is about an earlier one.
+    bool isAboutThisTurn(PlayerType side) const;
     Routine GameLostWithMissChance();
 
     // The lives. The forms without an underscore also withdraw the offered pawns.
@@ -113,9 +110,6 @@ public:
     std::optional<bool> hasWon;
     /// The code of a rematch that the opponent asked for first.
     QString rematchRoomCode;
-    /// The actors who have written the turn clock since the turn passed last; nothing before the first pass,
-    /// when there is no earlier turn to be confused with.
-    std::optional<std::set<int>> seenTurnBegin;
 
     /// By `TokenType`. Each stays hidden until its owner has created it.
     std::deque<Pawn> pawns;

@@ -15,7 +15,6 @@ bool isRematchCode(const Json& value) {
 
 RoomSyncManager::RoomSyncManager(MatchScene& match) : SnakesBehaviour(match.app), match_(match) {
     listen(rooms_.roomPropertiesChanged, [this](const Json& change) {
-        if (change.has(SnL::TurnTimer::key)) match_.state.heardTurnClockFrom(rooms_.changeWriter());
         dispatch(change);
         if (change[RoomKey::focus] == false) app_.toast.showToastOnUiThread("Waiting for opponent.");
     });
@@ -54,7 +53,7 @@ void RoomSyncManager::dispatch(const Json& change) {
 
     if (change.has(changeTurn)) {
         const auto side = readSide(change[changeTurn]);
-        if (side && state.isAboutThisTurn(*side, rooms_.changeWriter())) state.OnTurnCompleted(*side);
+        if (side && state.isAboutThisTurn(*side)) state.OnTurnCompleted(*side);
     } else if (change.has(gameLost)) {
         const auto loser = readSide(change[gameLost]);
         if (!loser) return;
@@ -66,7 +65,7 @@ void RoomSyncManager::dispatch(const Json& change) {
         if (const auto face = integerWithin(change[diceNumber], 1, 6)) EventUpdateDiceNumber.raise(*face);
     } else if (change.has(rollDice)) {
         if (!change[rollDice].isBoolean()) return;
-        state.thrownInTurn = true;
+        state.thrownInTurn = state.thrownInTurn || match_.timer.isOfThisTurn();
         EventRollDice.raise(change[rollDice].boolean());
     } else if (change.has(rematchRoomCode) && change.has(playerType)) {
         const auto side = readSide(change[playerType]);

@@ -9,7 +9,7 @@ namespace marvolt::snakes::SnL {
 TurnTimer::TurnTimer(App& app) : SnakesBehaviour(app) {
     starts_ = rooms_.roomPropertiesChanged.subscribe([this](const Json& change) {
         const auto time = integerWithin(change[key], INT_MIN, INT_MAX);
-        if (!time) return;
+        if (!time || !isOfThisTurn()) return;
         startTime = *time;
         restart(count_, count());
     });

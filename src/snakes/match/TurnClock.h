@@ -20,6 +20,11 @@ public:
 
     /// Starts a fresh count on both clients.
     void StartTimer() { rooms_.setRoomProperties({{key, rooms_.serverTime()}}); }
+    /// A new turn begins with the room's news now heard. From here on, a start counts only if its writer knew
+    /// of this turn: one written before, which a slow line brings late, belongs to an earlier turn.
+    void newTurn() { turnBegan_ = rooms_.newsNumber(); }
+    /// Whether the room's news now heard was written by a client that knew of the turn under way.
+    bool isOfThisTurn() const { return !turnBegan_ || rooms_.writerHadSeen(*turnBegan_); }
     void IncreaseTimer() { StartTimer(); }
     /// On this client only.
     void StopTimer();
@@ -37,6 +42,9 @@ private:
     Routine count();
 
     qint32 startTime = 0;
+    /// The number of the news with which the turn under way began; nothing before the first turn passes, when
+    /// there is no earlier turn to be confused with.
+    std::optional<int> turnBegan_;
     RoutineHandle count_;
     Subscription starts_;
 };

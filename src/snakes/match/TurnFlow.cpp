@@ -23,23 +23,15 @@ void PlayerManager::OnTurnCompleted(PlayerType last) {
     StopTimer();
     abandonTurn();
     thrownInTurn = false;
-    seenTurnBegin.emplace();
     currentPlayerTurn = otherSide(last);
+    match_.timer.newTurn();
     match_.timer.StartTimer();
     EventOnTurnCompleted.raise(last);
 }
 
-void PlayerManager::heardTurnClockFrom(int actor) {
-    if (seenTurnBegin) seenTurnBegin->insert(actor);
-}
-
-// Every client writes the turn clock as soon as it sees a turn begin, and the room delivers each client's
-// writes in the order written. So a word from a client that has not yet written the clock in this turn was
-// written before that client saw the turn begin: on a line slow enough, even after the whole next turn.
-bool PlayerManager::isAboutThisTurn(PlayerType side, int actor) const {
-    const bool writerSawItBegin = !seenTurnBegin || seenTurnBegin->contains(actor);
+bool PlayerManager::isAboutThisTurn(PlayerType side) const {
     const bool mayHaveEnded = thrownInTurn || match_.timer.TimeRemaining() < SnL::TurnTimer::Countdown / 2;
-    return side == currentPlayerTurn && writerSawItBegin && mayHaveEnded;
+    return side == currentPlayerTurn && match_.timer.isOfThisTurn() && mayHaveEnded;
 }
 
 void PlayerManager::abandonTurn() {
