@@ -129,62 +129,33 @@ private:
     int lapses_ = 0;
 };
 
-/// Watches the turn pass on one client: only after a throw by the side in turn, or when its time is nearly
-/// up.
-class TurnWatch {
-public:
-    TurnWatch(SnakesPlayer& player, const backend::RoomRelay& relay) : player_(player), relay_(relay) {
-        if (MatchScene* const match = player.match()) turn_ = match->state.currentPlayerTurn;
-        // The match's own handlers came first, so this one sees what each change has done.
-        changes_ =
-            player.rooms().roomPropertiesChanged.subscribe([this](const Json& change) { follow(change); });
-    }
-
-private:
-    void follow(const Json& change) {
-        MatchScene* const match = player_.match();
-        if (!match) return;
-        thrown_ = thrown_ || change.has(RoomKey::rollDice);
-        const snakes::PlayerType turn = match->state.currentPlayerTurn;
-        if (turn == turn_) return;
-        if (change.has(RoomKey::changeTurn)) {
-            const auto start = player_.rooms().room().properties[RoomKey::turnStart];
-            // In 32 bits, since the room's clock wraps.
-            const auto elapsed = [&] {
-                return static_cast<qint32>(static_cast<qint64>(relay_.time()) - start.integer());
-            };
-            const Seconds age = start.isNumber() ? elapsed() / 1000.0 : 0;
-            require(thrown_ || age > shortestTimeOut, "the turn passed without a throw or a time-out");
-        }
-        turn_ = turn;
-        thrown_ = false;
-    }
-
-    SnakesPlayer& player_;
-    const backend::RoomRelay& relay_;
-    snakes::PlayerType turn_ = snakes::PlayerType::Player1;
-    /// What came before the watch began may have been a throw.
-    bool thrown_ = true;
-    Subscription changes_;
-};
-
 /// Judges both clients after every event by the simulator's own rules: where a throw takes a pawn, whom its
 /// landing sends back, whose throw comes next, how long a turn lasts, what a time-out costs and how the match
 /// ends. It takes the dice and the endings from what each client sends.
 class Umpire {
 public:
-    Umpire(const std::array<SnakesPlayer*, 2>& players, const Timeline& timeline)
-        : players_(players), timeline_(timeline) {
+    Umpire(const std::array<SnakesPlayer*, 2>& players, const Timeline& timeline,
+           const backend::RoomRelay& relay)
+        : players_(players), timeline_(timeline), relay_(relay) {
+        using Direction = testing::MemoryNetwork::Direction;
         for (std::size_t side = 0; side < players_.size(); ++side) {
-            players_[side]->network.tap = [this, side](testing::MemoryNetwork::Direction direction,
-                                                       const QString& message) {
-                if (direction == testing::MemoryNetwork::Direction::ToServer) sent(side, message);
+            SnakesPlayer& player = *players_[side];
+            player.network.tap = [this, side](Direction direction, const QString& message) {
+                if (direction == Direction::ToServer) sent(side, message);
             };
+            player.network.arrival = [this, side](Direction direction, const QString& message) {
+                if (direction == Direction::ToApp) heard(side, message);
+            };
+            if (const MatchScene* const match = player.match())
+                clocks_[side].turn = match->state.currentPlayerTurn;
+            // The match's own handlers came first, so this one sees what each change has done.
+            clocks_[side].changes = player.rooms().roomPropertiesChanged.subscribe(
+                [this, side](const Json& change) { afterChange(side, change); });
         }
     }
 
     ~Umpire() {
-        for (SnakesPlayer* player : players_) player->network.tap = nullptr;
+        for (SnakesPlayer* player : players_) player->network.tap = player->network.arrival = nullptr;
     }
 
     Umpire(const Umpire&) = delete;
@@ -237,6 +208,37 @@ private:
         Subscription timeOuts;
     };
 
+    /// The first news of a room that ends its match: a side lost or quit, an actor brought both pawns home,
+    /// or an actor left.
+    struct Ending {
+        enum class Kind { Lost, Completed, Departed } kind;
+        int who = 0;
+
+        bool won(SnakesPlayer& player, int seat) const {
+            const int actor = player.rooms().localPlayer().actor;
+            switch (kind) {
+            case Kind::Lost: return who != seat;
+            case Kind::Completed: return who == actor;
+            case Kind::Departed: return who != actor;
+            }
+            return false;
+        }
+    };
+
+    /// The turn clock of one client, by the room's rule: a turn lasts from the last start written by a client
+    /// that had heard the news with which the turn began. The numbers come with the frames that reach it.
+    struct TurnClock {
+        snakes::PlayerType turn = snakes::PlayerType::Player1;
+        /// What came before the umpire began may have been a throw.
+        bool thrown = true;
+        std::optional<int> turnBegan;
+        std::optional<qint32> start;
+        /// Of the news that reached the client last.
+        std::optional<int> number;
+        std::optional<int> seen;
+        Subscription changes;
+    };
+
     /// A walk under way, whose end may send a pawn back.
     struct Landing {
         int mover = 0;
@@ -267,6 +269,61 @@ private:
         if (change.has(RoomKey::rollDice)) thrown(client);
         if (change.has(RoomKey::diceNumber) && change[RoomKey::diceNumber].isNumber())
             faceSent(side, static_cast<int>(change[RoomKey::diceNumber].integer()));
+    }
+
+    /// Reads what the room tells a client, in the room's one order, for the first news that ends its match.
+    void heard(std::size_t side, const QString& text) {
+        const Json frame = Json::parse(text.toUtf8());
+        if (!frame.isArray() || frame.items().size() != 2) return;
+        const QString op = frame.at(0).textOr();
+        const Json& body = frame.at(1);
+        const auto number = [](const Json& value) -> std::optional<int> {
+            return value.isNumber() ? std::optional(static_cast<int>(value.number())) : std::nullopt;
+        };
+        const Json& change = body["change"];
+        TurnClock& clock = clocks_[side];
+        clock.number = number(body["number"]);
+        clock.seen = number(body["seen"]);
+        if (op == "joined") clock = TurnClock{.changes = std::move(clock.changes)};
+        const bool ofThisTurn = !clock.turnBegan || !clock.seen || *clock.seen >= *clock.turnBegan;
+        if (op == "roomProperties" && number(change[RoomKey::turnStart]) && ofThisTurn)
+            clock.start = *number(change[RoomKey::turnStart]);
+
+        std::optional<Ending>& ending = firstEndings_[side];
+        if (op == "joined") ending.reset();
+        if (ending) return;
+        using Kind = Ending::Kind;
+        if (op == "roomProperties" && number(change[RoomKey::gameLost]))
+            ending = Ending{Kind::Lost, *number(change[RoomKey::gameLost])};
+        else if (op == "roomProperties" && number(change[RoomKey::quitGame]))
+            ending = Ending{Kind::Lost, *number(change[RoomKey::quitGame])};
+        else if (op == "call" && body["name"].textOr() == "GameCompleted" && number(body["object"]))
+            ending = Ending{Kind::Completed, *number(body["object"]) / marvolt::objectsPerActor};
+        else if (op == "departed" && number(body["actor"]))
+            ending = Ending{Kind::Departed, *number(body["actor"])};
+    }
+
+    /// The turn passes on a client only after a throw by the side in turn, or when its time is nearly up.
+    void afterChange(std::size_t side, const Json& change) {
+        TurnClock& clock = clocks_[side];
+        MatchScene* const match = players_[side]->match();
+        if (!match) return;
+        const bool ofThisTurn = !clock.turnBegan || !clock.seen || *clock.seen >= *clock.turnBegan;
+        clock.thrown = clock.thrown || (change.has(RoomKey::rollDice) && ofThisTurn);
+        const snakes::PlayerType turn = match->state.currentPlayerTurn;
+        if (turn == clock.turn) return;
+        if (change.has(RoomKey::changeTurn) && !clock.thrown &&
+            ageOf(clock, relay_.time()) <= shortestTimeOut && !fault_)
+            fault_ = "the turn passed without a throw or a time-out";
+        clock.turn = turn;
+        clock.thrown = false;
+        clock.turnBegan = clock.number;
+    }
+
+    /// At `now` on the room's clock. In 32 bits, since that wraps.
+    static Seconds ageOf(const TurnClock& clock, qint32 now) {
+        if (!clock.start) return 0;
+        return static_cast<qint32>(static_cast<qint64>(now) - *clock.start) / 1000.0;
     }
 
     bool ownPawnsHome(std::size_t side) const {
@@ -349,6 +406,11 @@ private:
         if (!won && !results.LostUI.visible()) return;
         if (client.ending) return require(*client.ending == won, "the ending of a match changed");
         client.ending = won;
+        const std::size_t side = &client == &clients_[0] ? 0 : 1;
+        const std::optional<Ending>& first = firstEndings_[side];
+        if (first)
+            require(won == first->won(*players_[side], client.match->state.mySeat()),
+                    "the first ending in the room's order did not stand");
         const Client& other = clients_[&client == &clients_[0] ? 1 : 0];
         require(!other.ending || !other.match || *other.ending != won, "both players see the same ending");
         const int seat = client.match->state.mySeat();
@@ -436,11 +498,8 @@ private:
         MatchScene& match = *client.match;
         SnakesPlayer& player = *players_[side];
         if (!player.rooms().inRoom()) return nullptr;
-        const auto start = player.rooms().room().properties[RoomKey::turnStart];
-        // In 32 bits, since the room's clock wraps.
-        const auto elapsed =
-            static_cast<qint32>(static_cast<qint64>(player.rooms().serverTime()) - start.integer());
-        if (start.isNumber() && elapsed / 1000.0 < snakes_referee::turnLength - clockSlack)
+        const Seconds age = ageOf(clocks_[side], player.rooms().serverTime());
+        if (clocks_[side].start && age < snakes_referee::turnLength - clockSlack)
             return "a turn ran out early";
         const auto& state = match.state;
         // A tap in time ends the turn by a move; and a side without lives leaves the other side's time-out
@@ -455,12 +514,16 @@ private:
 
     const std::array<SnakesPlayer*, 2> players_;
     const Timeline& timeline_;
+    const backend::RoomRelay& relay_;
+    std::array<TurnClock, 2> clocks_;
     std::array<Client, 2> clients_;
     std::vector<Landing> landings_;
     /// The seats whose clients said that they had brought both pawns home, and how often a time-out with no
     /// life left was said to end the match.
     std::set<int> completions_;
     int timeOutEndings_ = 0;
+    /// By client, since it last entered a room.
+    std::array<std::optional<Ending>, 2> firstEndings_;
     /// The cells that pawns must be sent back from, by their kinds.
     std::map<int, int> captures_;
     /// The pawns that may go back to their start.
@@ -565,9 +628,7 @@ private:
     void playMatch() {
         const auto hasStarted = [this] { return one.isPlaying() && two.isPlaying(); };
         if (!meet(hasStarted, trial_.lagOr(usualLag))) return;
-        std::deque<TurnWatch> watches;
-        for (SnakesPlayer* player : players_) watches.emplace_back(*player, world.backend().rooms);
-        Umpire umpire(players_, world.timeline);
+        Umpire umpire(players_, world.timeline, world.backend().rooms);
         const auto before = std::pair(one.money(), two.money());
         const auto reported = std::pair(one.reports().size(), two.reports().size());
 

@@ -24,7 +24,10 @@ public:
         if (!network || !network->online || broken_) return;
         if (network->filter && !network->filter(direction, message)) return;
         deliver(direction, [this, direction, message] {
-            if (Link* const end = endAt(direction)) end->received.raise(message);
+            Link* const end = endAt(direction);
+            if (!end) return;
+            if (network && network->arrival) network->arrival(direction, message);
+            end->received.raise(message);
         });
     }
 

@@ -43,6 +43,8 @@ public:
     std::function<bool(Direction, QString& message)> filter;
     /// Sees every message that an end writes, before the line carries or loses it.
     std::function<void(Direction, const QString& message)> tap;
+    /// Sees every message that reaches its end, just before that end takes it.
+    std::function<void(Direction, const QString& message)> arrival;
 
     /// Every request so far, without the latency meter's.
     std::vector<HttpRequest> requests;
