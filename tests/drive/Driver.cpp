@@ -106,16 +106,18 @@ Task<QString> Driver::type(QString name, QString text) {
     const auto hasKeyboard = [&] {
         return window_.activeFocusItem() && window_.activeFocusItem()->objectName() == name;
     };
-    // Another window on the same display may take the keyboard at any moment.
+    // Another window on the same display may take the keyboard at any moment, and on a busy machine a tap
+    // can land while something passes over the field.
+    bool hadWindow = false;
     for (const Seconds deadline = clock_.now() + patience; clock_.now() < deadline;) {
         window_.requestActivate();
         if (const QString answer = co_await tap(name); answer != ok) co_return answer;
         // Keys that reach a window after it has lost the keyboard are lost, so typing starts over.
         if (hasKeyboard() && pressKeys(text) && hasKeyboard()) co_return ok;
-        if (window_.isActive()) co_return error(name + " takes no text");
+        hadWindow = hadWindow || window_.isActive();
         co_await seconds(QRandomGenerator::global()->bounded(0.3));
     }
-    co_return error("the window does not get the keyboard");
+    co_return error(hadWindow ? name + " takes no text" : QString("the window does not get the keyboard"));
 }
 
 bool Driver::pressKeys(const QString& text) {

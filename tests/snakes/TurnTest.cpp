@@ -152,6 +152,26 @@ TEST_F(Match, ALonePawnIsCapturedAndCannotMoveOnWhileItWalksBack) {
     EXPECT_EQ(copyOf(2).body.position(), pawn(2).startPosition());
 }
 
+TEST_F(Match, ACaptureThatBreaksOffAWalkLeavesTheTurnToWhatTheThrowEarned) {
+    world.advance(32);
+    for (const auto& [face, next] : {std::pair{6, &bilal}, {3, &asha}}) {
+        SCOPED_TRACE(face);
+        if (thrower() == &asha) move(0, 1);
+        ASSERT_EQ(thrower(), &bilal);
+        place(2, 10);
+        roll(bilal, face);
+        pawn(2).OnCustomMouseDown();
+        world.advance(0.3);
+        // Asha's word of a capture on the cell that the pawn has just left, sent before she heard of the
+        // move.
+        copyOf(2).callOther("MoveToZero");
+        world.advanceUntil([&] { return thrower() != nullptr; }, 5);
+        EXPECT_EQ(thrower(), next);
+        EXPECT_EQ(pawn(2).cIndex, -1);
+        world.advance(3);
+    }
+}
+
 TEST_F(Match, PawnsThatShareACellStandApartUntilOneIsAlone) {
     const auto expectApart = [&](const std::vector<int>& kinds) {
         for (SnakesPlayer* player : both) {

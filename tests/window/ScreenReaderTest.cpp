@@ -56,9 +56,15 @@ TEST(ScreenReader, ReachesOnlyWhatIsUncoveredAndTellsPiecesApart) {
             app.ask("tap " + QString(movable[0]).replace("movable:", "token:"));
         else if (names.contains("dice:0"))
             app.ask("tap dice:0");
-        if (names.filter(QRegularExpression("^dice:[123]$")).isEmpty()) continue;
+        const auto computersTurn = [](const QStringList& shown) {
+            return !shown.filter(QRegularExpression("^dice:[123]$")).isEmpty() && !shown.contains("dice:0");
+        };
+        if (!computersTurn(names)) continue;
+        const QStringList heard = spoken(app);
+        // Listening takes a moment, in which the computer may have handed the die back.
+        if (!computersTurn(app.names())) continue;
         watched = true;
-        EXPECT_THAT(spoken(app).filter(" die"), IsEmpty());
+        EXPECT_THAT(heard.filter(" die"), IsEmpty());
     }
     EXPECT_TRUE(watched) << "the computer never had its turn";
     ASSERT_EQ(app.run({"key back", "tap Action_Exit_Yes", "see Vs Computer"}), "ok");

@@ -157,8 +157,10 @@ void PlayerController::MoveToZero() {
     restart(walkBack_, walkBack(std::move(points)));
 
     // On a slow line the capture can arrive in this side's own turn, which must not be left without a way on.
+    // The throw still earns what it earns without a landing: a six keeps the turn.
     if (wasOffered && !CanMove(number)) ResetPlayer();
-    if (heldTheTurn || (wasOffered && !match_.state.CanAnyTokenMove(number))) ChangeTurnCompleted();
+    if (heldTheTurn || (wasOffered && !match_.state.CanAnyTokenMove(number)))
+        number == 6 ? mNoTurnChanged() : ChangeTurnCompleted();
 }
 
 Routine PlayerController::walkBack(std::vector<QPointF> points) {
