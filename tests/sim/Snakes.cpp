@@ -34,10 +34,13 @@ struct Faults {
     double dawdling = 0;
     double backgrounding = 0;
     double leaving = 0;
+    /// Of quitting while its last pawn walks home, so that two endings race.
+    double quittingAtTheEnd = 0;
 
     static Faults draw(Random& random, Seconds longestLag) {
         return {pickLag(random, longestLag), random.pick(std::array{0.0, 0.02, 0.04, 0.3}),
-                random.pick(std::array{0.0, 0.03}), random.pick(std::array{0.0, 0.0, 0.0, 0.01})};
+                random.pick(std::array{0.0, 0.03}), random.pick(std::array{0.0, 0.0, 0.0, 0.01}),
+                random.pick(std::array{0.0, 0.0, 1.0})};
     }
 
     static Seconds pickLag(Random& random, Seconds longestLag) {
@@ -79,7 +82,25 @@ private:
                 co_await seconds(left + random_.between(-1.5, 1));
             }
             act();
+            if (walksHomeLast() && random_.chance(faults_.quittingAtTheEnd)) co_await quitAsItEnds();
         }
+    }
+
+    /// Both pawns are home or on their way there, and the match is not yet over.
+    bool walksHomeLast() {
+        const MatchScene* const match = phone_.match();
+        return match && !match->state.hasWon && !match->state.players.empty() &&
+               std::ranges::all_of(match->state.players,
+                                   [](const auto* pawn) { return pawn->cIndex == snakes_referee::home; });
+    }
+
+    /// Quits once its client has said that both pawns are home, before the room has passed that on.
+    Routine quitAsItEnds() {
+        const auto undecided = [this] { return phone_.match() && !phone_.match()->state.hasWon; };
+        while (undecided() && phone_.match()->state.winToken < 2) co_await seconds(0.01);
+        if (!undecided()) co_return;
+        lapses_ += snakes::fullLives;
+        phone_.match()->ui.OnClickBtnHome();
     }
 
     Routine changePace(Seconds longestLag) {
@@ -263,7 +284,7 @@ private:
         if (op == "playerProperties" && change.has(PlayerKey::liveUpdate) && client.afterThrow)
             client.afterThrow->timedOut = true;
         if (op != "roomProperties") return;
-        if (change.has(RoomKey::gameLost)) ++timeOutEndings_;
+        if (change.has(RoomKey::gameLost) || change.has(RoomKey::quitGame)) ++otherEndings_;
         const Json& ended = change[RoomKey::changeTurn];
         if (ended.isNumber() && ended.integer() == client.match->state.mySeat()) passed(client);
         if (change.has(RoomKey::rollDice)) thrown(client);
@@ -414,7 +435,7 @@ private:
         const Client& other = clients_[&client == &clients_[0] ? 1 : 0];
         require(!other.ending || !other.match || *other.ending != won, "both players see the same ending");
         const int seat = client.match->state.mySeat();
-        if (timeOutEndings_ == 0 && completions_.size() == 1)
+        if (otherEndings_ == 0 && completions_.size() == 1)
             require(won == completions_.contains(seat), "the side that brought both pawns home did not win");
     }
 
@@ -518,10 +539,10 @@ private:
     std::array<TurnClock, 2> clocks_;
     std::array<Client, 2> clients_;
     std::vector<Landing> landings_;
-    /// The seats whose clients said that they had brought both pawns home, and how often a time-out with no
-    /// life left was said to end the match.
+    /// The seats whose clients said that they had brought both pawns home, and how often a client said that
+    /// the match ended otherwise: by a time-out with no life left, or by a quit.
     std::set<int> completions_;
-    int timeOutEndings_ = 0;
+    int otherEndings_ = 0;
     /// By client, since it last entered a room.
     std::array<std::optional<Ending>, 2> firstEndings_;
     /// The cells that pawns must be sent back from, by their kinds.
