@@ -1,4 +1,6 @@
 #include "Testing.h"
+#include "backend/core/TimedWork.h"
+#include "backend/rest/GameRecords.h"
 #include "support/World.h"
 #include "wire/GatewaySignature.h"
 
@@ -121,6 +123,45 @@ TEST(FullDisk, NothingIsAcknowledgedThatIsNotOnDiskAndWritesWorkAgainOnceThereIs
     EXPECT_EQ(world.core().ledger.balanceOf(asha.account.id).main, 530);
     EXPECT_TRUE(world.core().accounts.playerOf(chandra.token));
     EXPECT_FALSE(world.core().accounts.byMobile("9000000002"));
+}
+
+TEST(FullDisk, WhatATimerDoesWaitsForRoomInsteadOfEndingTheBackend) {
+    FillingDisk disk;
+    testing::World world(1, testing::World::Storage::Disk);
+    const testing::World::Player asha = world.addPlayer("Asha");
+    const testing::World::Player bilal = world.addPlayer("Bilal");
+    const auto balance = [&](const testing::World::Player& who) {
+        return world.core().ledger.balanceOf(who.account.id).total();
+    };
+    // A match that Asha reports as won and Bilal leaves, and a withdrawal of winnings.
+    const auto record = [&](const testing::World::Player& player, const testing::World::Player& opponent) {
+        return world.post("create-game-record", {{"token", player.token},
+                                                 {"opponentId", opponent.account.recordId},
+                                                 {"roomGuid", "room"},
+                                                 {"bettingAmount", "50"},
+                                                 {"noOfPlayers", "2"}})["data"]["room"];
+    };
+    const QString code = record(asha, bilal).string();
+    ASSERT_EQ(record(bilal, asha).string(), code);
+    ASSERT_EQ(
+        world.post("end-game", {{"token", asha.token}, {"roomCode", code}, {"winningStatus", "Y"}})["status"],
+        2);
+    world.core().ledger.post({bilal.account.id, "G", "won earlier", {.win = 100}});
+    ASSERT_EQ(world.post("withdrawal_request", {{"token", bilal.token},
+                                                {"payment_type", "paytm"},
+                                                {"mobile_no", "9876500000"},
+                                                {"amount", "40"}})["status"],
+              1);
+
+    disk.full = true;
+    world.advance(std::max(GameRecords::absentAfter, world.core().settings.payoutDelay) + 1);
+    EXPECT_EQ(balance(asha), 450) << "the match was settled on a full disk";
+    disk.full = false;
+    world.advance(retryAfterUnsaved + 1);
+    EXPECT_EQ(balance(asha), 550);
+    const Json history = world.post("withdrawl_history", {{"token", bilal.token}})["data"];
+    ASSERT_EQ(history.items().size(), 1U);
+    EXPECT_EQ(history.at(0)["status"].string(), "A");
 }
 
 } // namespace

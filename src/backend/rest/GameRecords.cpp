@@ -1,5 +1,7 @@
 #include "backend/rest/GameRecords.h"
 
+#include "backend/core/TimedWork.h"
+
 namespace marvolt::backend {
 namespace {
 
@@ -101,8 +103,10 @@ void GameRecords::decide(Record& record, bool due) {
         const Seconds dueAt =
             std::min(record.lastCalls[waiting] + absentAfter, record.firstClaimAt + reportWait);
         if (!due && core_.clock.now() < dueAt) {
-            record.verdict = core_.clock.after(
-                dueAt - core_.clock.now(), [this, code = record.code] { decide(records_.at(code), true); });
+            record.verdict = core_.clock.after(dueAt - core_.clock.now(), [this, code = record.code] {
+                Record& due = records_.at(code);
+                doUntilSaved(core_.clock, due.verdict, [this, &due] { decide(due, true); });
+            });
             return;
         }
         record.winner = first ? *first : *second;
@@ -129,8 +133,12 @@ GameRecords::Record* GameRecords::attend(const QString& code, UserId player) {
     record.lastCalls[record.indexOf(player)] = core_.clock.now();
     decide(record);
     record.expiry = core_.clock.after(abandonedAfter, [this, code] {
-        callOff(records_.at(code));
-        records_.erase(code);
+        // A result that was due before is settled first, as when the disk was full when it fell due.
+        doUntilSaved(core_.clock, records_.at(code).expiry, [this, code] {
+            decide(records_.at(code));
+            callOff(records_.at(code));
+            records_.erase(code);
+        });
     });
 
     bool& paid = record.paid[player == record.players[0] ? 0 : 1];

@@ -1,5 +1,7 @@
 #include "backend/wallet/WithdrawalCalls.h"
 
+#include "backend/core/TimedWork.h"
+
 #include "backend/rest/AccountCalls.h"
 #include "backend/wallet/Amounts.h"
 
@@ -72,8 +74,9 @@ std::vector<Withdrawal> WithdrawalCalls::withdrawalsOf(UserId user) {
 
 void WithdrawalCalls::schedulePayout(qint64 id, qint64 createdAt) {
     const Seconds waited = static_cast<double>(core_.clock.unixMilliseconds() - createdAt) / 1000;
-    payouts_[id] = core_.clock.after(std::max<Seconds>(0, core_.settings.payoutDelay - waited),
-                                     [this, id] { payOut(id); });
+    payouts_[id] = core_.clock.after(std::max<Seconds>(0, core_.settings.payoutDelay - waited), [this, id] {
+        doUntilSaved(core_.clock, payouts_[id], [this, id] { payOut(id); });
+    });
 }
 
 void WithdrawalCalls::payOut(qint64 id) {
