@@ -17,6 +17,8 @@ WebSocketLink::WebSocketLink(std::unique_ptr<QWebSocket> socket) : socket_(socke
     forward(&QWebSocket::stateChanged, [this](QAbstractSocket::SocketState state) {
         if (state == QAbstractSocket::UnconnectedState) closed.raise();
     });
+    QObject::connect(socket_, &QWebSocket::bytesWritten, &receiver_,
+                     [this](qint64 written) { unsent_ = std::max<qint64>(0, unsent_ - written); });
 }
 
 WebSocketLink::~WebSocketLink() {
@@ -27,7 +29,8 @@ WebSocketLink::~WebSocketLink() {
 
 void WebSocketLink::send(const QString& message) {
     if (socket_->state() != QAbstractSocket::ConnectedState) return;
-    socket_->sendTextMessage(message);
+    unsent_ += socket_->sendTextMessage(message);
+    if (unsent_ > mostUnsent) socket_->abort();
 }
 
 } // namespace marvolt

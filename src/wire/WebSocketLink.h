@@ -21,6 +21,8 @@ public:
 private:
     QWebSocket* socket_;
     QObject receiver_;
+    /// Bytes handed to the socket that it has not yet written.
+    qint64 unsent_ = 0;
 };
 
 } // namespace marvolt

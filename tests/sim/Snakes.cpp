@@ -185,7 +185,7 @@ public:
     void inspect() {
         if (fault_) throw Failure(fault_);
         for (std::size_t side = 0; side < players_.size(); ++side) follow(side);
-        std::erase_if(landings_, [this](const Landing& landing) { return arrived(landing); });
+        judgeDueLandings();
         std::erase_if(captures_,
                       [this](const auto& capture) { return resolved(capture.first, capture.second); });
     }
@@ -356,6 +356,7 @@ private:
 
     /// A throw of its own: the last one must have kept the turn.
     void thrown(Client& client) {
+        judgeDueLandings();
         const std::optional<AfterThrow> after = std::exchange(client.afterThrow, std::nullopt);
         if (!fault_ && decides(client, after) && !after->playsAgain)
             fault_ = "the turn stayed after a throw that does not keep it";
@@ -364,10 +365,17 @@ private:
     /// Its word that its own turn is over: the last throw must not have kept the turn, unless the turn ran
     /// out.
     void passed(Client& client) {
+        judgeDueLandings();
         const std::optional<AfterThrow> after = std::exchange(client.afterThrow, std::nullopt);
         const bool ranOut = after && (after->timedOut || timeline_.now() - after->since > shortestTimeOut);
         if (!fault_ && decides(client, after) && after->playsAgain && !ranOut)
             fault_ = "the turn did not stay after a six, a ladder, a capture or a pawn home";
+    }
+
+    /// A client decides its turn the moment that a walk ends, which may come before the next look: whom a
+    /// landing that is due sends back is judged first, by the mover's board as it is then.
+    void judgeDueLandings() {
+        std::erase_if(landings_, [this](const Landing& landing) { return arrived(landing); });
     }
 
     /// A face that moves no pawn ends the throw: a six keeps the turn even then.

@@ -51,6 +51,13 @@ QStringList BackendProgram::outbox() const {
     return QString(readFile(folder.filePath("outbox.txt")).value_or("")).split('\n', Qt::SkipEmptyParts);
 }
 
+double BackendProgram::megabytes() const {
+    const QString status = QString::fromLatin1(
+        readFile(QString("/proc/%1/status").arg(program_.process.processId())).value_or(""));
+    const QString line = status.section("VmRSS:", 1, 1).section('\n', 0, 0);
+    return line.simplified().section(' ', 0, 0).toDouble() / 1024;
+}
+
 QByteArray BackendProgram::appSettings() const {
     const QString key = QString::fromLatin1(readFile(folder.filePath("gateway.key")).value_or("").trimmed());
     return Json::object({{"developerMode", true}, {"gatewayKey", key}}).compact();

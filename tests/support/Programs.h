@@ -34,6 +34,8 @@ public:
 
     QString apiUrl() const { return QString("http://127.0.0.1:%1/api/").arg(port); }
     QStringList outbox() const;
+    /// What the process holds in memory now.
+    double megabytes() const;
     /// Settings with which an app pays through this backend's stand-in gateway, in developer mode.
     QByteArray appSettings() const;
 

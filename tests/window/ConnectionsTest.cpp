@@ -12,6 +12,7 @@
 #include <deque>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -149,6 +150,77 @@ TEST(Connections, WebSocketsStayBelowTheOpenFilesAndPlainRequestsAreAnswered) {
     });
     EXPECT_GT(upgraded, 0);
     EXPECT_LT(upgraded, openFiles - backend::Settings().mostConnections);
+    EXPECT_TRUE(answeredWithin(backend, 5));
+}
+
+/// A link to the room relay over a plain socket, which reads nothing.
+class RawRelayLink {
+public:
+    explicit RawRelayLink(const BackendProgram& backend) : link_(socket(AF_INET, SOCK_STREAM, 0)) {
+        const int small = 4096;
+        setsockopt(link_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        const timeval patience{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(link_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<quint16>(backend.port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(link_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_TRUE(send("GET /rooms HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: "
+                         "Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: "
+                         "13\r\n\r\n"));
+        QThread::msleep(200);
+    }
+    ~RawRelayLink() { ::close(link_); }
+    RawRelayLink(const RawRelayLink&) = delete;
+
+    /// As a masked text frame. False once the backend has let the link go.
+    bool sendFrame(const QByteArray& text) {
+        QByteArray frame(1, '\x81');
+        if (text.size() < 126) {
+            frame += static_cast<char>(0x80 | text.size());
+        } else {
+            frame += '\xfe';
+            frame += static_cast<char>(text.size() >> 8);
+            frame += static_cast<char>(text.size() & 0xff);
+        }
+        return send(frame + QByteArray(4, '\0') + text); // A mask of zeros leaves the text as it is.
+    }
+
+private:
+    bool send(const QByteArray& bytes) const {
+        for (qsizetype sent = 0; sent < bytes.size();) {
+            const ssize_t now = ::send(link_, bytes.constData() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (now <= 0) return false;
+            sent += now;
+        }
+        return true;
+    }
+
+    const int link_;
+};
+
+TEST(Connections, ARelayClientThatReadsNothingIsLetGoBeforeTheBackendHoldsMuchForIt) {
+    // What a sanitizer keeps of freed memory is not what the backend holds.
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:" + sanitizer);
+    const BackendProgram backend;
+    qputenv("ASAN_OPTIONS", sanitizer);
+    RawRelayLink link(backend);
+    const double before = backend.megabytes();
+    ASSERT_TRUE(link.sendFrame(R"(["hello",{"userId":"reader"}])"));
+    ASSERT_TRUE(link.sendFrame(R"(["create",{"name":"den","options":{"maxPlayers":2,"emptyRoomTtl":0,)"
+                               R"("properties":{},"lobbyProperties":[]},"player":{"actor":0,"userId":"",)"
+                               R"("nickname":"r","properties":{}}}])"));
+    // Each call of 15 kB comes back to its sender, who reads none of it: 90 MB, if the relay took it all.
+    const QByteArray call =
+        R"(["call",{"object":1001,"name":"n","echo":true,"argument":")" + QByteArray(15'000, 'x') + R"("}])";
+    int made = 0;
+    while (made < 6000 && link.sendFrame(call)) ++made;
+    QThread::msleep(1000);
+    const double after = backend.megabytes();
+    EXPECT_LT(made, 6000) << "the relay kept the link";
+    EXPECT_LT(after - before, 40) << before << " MB before, " << after << " MB after";
     EXPECT_TRUE(answeredWithin(backend, 5));
 }
 
