@@ -50,6 +50,8 @@ Item {
             active: main.sheet.visible
             sourceComponent: StandInSheet { sheet: main.sheet }
         }
+        // The phone's picker is a screen of its own: nothing of the app shows around it, not even a spinner.
+        Backdrop { z: 3; visible: main.picker.open }
         // By its address, so that the picker's libraries are loaded only when it is first needed.
         Loader {
             anchors.fill: parent
