@@ -493,7 +493,18 @@ private:
     /// broken off lands nowhere.
     bool arrived(const Landing& landing) {
         const MatchScene* const mover = ownerOf(landing.mover);
-        if (!mover || mover->state.pawns[landing.mover].cIndex != landing.cell) return true;
+        if (!mover) return true;
+        if (mover->state.pawns[landing.mover].cIndex != landing.cell) {
+            // Sent back on its way, by a capture made before the throw that its client heard of only now: the
+            // throw earns what its face earns without a landing.
+            if (mover->state.pawns[landing.mover].cIndex == snakes_referee::start) {
+                for (Client& client : clients_) {
+                    if (client.match == mover && decides(client, client.afterThrow))
+                        expect(client, snakes_referee::keepsTheTurn(landing.die, false, false, false));
+                }
+            }
+            return true;
+        }
         if (timeline_.now() + instant < landing.arrival) return false;
         const auto victim = victimOf(*mover, landing.cell);
         if (victim) {
