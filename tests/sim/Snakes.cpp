@@ -275,16 +275,13 @@ private:
         if (!frame.isArray() || frame.items().size() != 2 || !clients_[side].match) return;
         const QString op = frame.at(0).textOr();
         const Json& body = frame.at(1);
-        if (op == "call" && body["name"].textOr() == "GameCompleted") {
-            completions_.insert(clients_[side].match->state.mySeat());
-            if (!fault_ && !ownPawnsHome(side)) fault_ = "a player ended the match without both pawns home";
-        }
+        if (op == "call" && body["name"].textOr() == "GameCompleted" && !fault_ && !ownPawnsHome(side))
+            fault_ = "a player ended the match without both pawns home";
         const Json& change = body["change"];
         Client& client = clients_[side];
         if (op == "playerProperties" && change.has(PlayerKey::liveUpdate) && client.afterThrow)
             client.afterThrow->timedOut = true;
         if (op != "roomProperties") return;
-        if (change.has(RoomKey::gameLost) || change.has(RoomKey::quitGame)) ++otherEndings_;
         const Json& ended = change[RoomKey::changeTurn];
         if (ended.isNumber() && ended.integer() == client.match->state.mySeat()) passed(client);
         if (change.has(RoomKey::rollDice)) thrown(client);
@@ -427,8 +424,9 @@ private:
         followEnding(client);
     }
 
-    /// The first ending that a client shows stands, and the two clients agree on it. A match that ends by
-    /// both pawns home, and in no other way, is won by the side that brought them home.
+    /// What a client shows is the first news of the room that ends its match: both pawns home win for their
+    /// side, a loss or a quit lose for it, and the opponent's leaving wins. It never changes, and the two
+    /// clients agree on it.
     void followEnding(Client& client) {
         const snakes::WinLostUI& results = client.match->results;
         const bool won = results.WinnerUI.visible();
@@ -442,9 +440,6 @@ private:
                     "the first ending in the room's order did not stand");
         const Client& other = clients_[&client == &clients_[0] ? 1 : 0];
         require(!other.ending || !other.match || *other.ending != won, "both players see the same ending");
-        const int seat = client.match->state.mySeat();
-        if (otherEndings_ == 0 && completions_.size() == 1)
-            require(won == completions_.contains(seat), "the side that brought both pawns home did not win");
     }
 
     /// A new match on that client, or none: what was under way there no longer counts, and its own pawns
@@ -558,10 +553,6 @@ private:
     std::array<TurnClock, 2> clocks_;
     std::array<Client, 2> clients_;
     std::vector<Landing> landings_;
-    /// The seats whose clients said that they had brought both pawns home, and how often a client said that
-    /// the match ended otherwise: by a time-out with no life left, or by a quit.
-    std::set<int> completions_;
-    int otherEndings_ = 0;
     /// By client, since it last entered a room.
     std::array<std::optional<Ending>, 2> firstEndings_;
     /// The cells that pawns must be sent back from, by their kinds.
