@@ -211,7 +211,7 @@ void RoomClient::handleNews(const RoomFrame& frame) {
     switch (frame.op) {
     case Op::Entered: return playerEntered.raise(sender);
     case Op::Departed: return playerLeft.raise(sender);
-    case Op::RoomProperties: changeWriter_ = actor; return roomPropertiesChanged.raise(body["change"]);
+    case Op::RoomProperties: return roomPropertiesChanged.raise(body["change"]);
     case Op::PlayerProperties:
         return playerPropertiesChanged.raise(RoomMember(*room_.member(actor)), body["change"]);
     case Op::Scene:

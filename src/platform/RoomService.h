@@ -52,8 +52,6 @@ public:
         return nullptr;
     }
 
-    /// While `roomPropertiesChanged` is raised: the actor who wrote the change.
-    int changeWriter() const { return changeWriter_; }
     /// While news of the room is raised: its number in the room's one order, where the service numbers it.
     std::optional<int> newsNumber() const { return newsNumber_; }
     /// While news of the room is raised: whether its writer had taken in the news of that number when it
@@ -110,7 +108,7 @@ public:
     Event<RoomMember> playerEntered;
     Event<RoomMember> playerLeft;
     Event<> masterChanged;
-    /// With only the keys that were written. `changeWriter()` names the writer meanwhile.
+    /// With only the keys that were written.
     Event<Json> roomPropertiesChanged;
     Event<RoomMember, Json> playerPropertiesChanged;
     Event<QString> sceneRequested;
@@ -120,7 +118,6 @@ public:
     Event<int, Json> streamed;
 
 protected:
-    int changeWriter_ = 0;
     std::optional<int> newsNumber_;
     std::optional<int> writerSaw_;
 };

@@ -64,10 +64,6 @@ public:
         if (longestLag) start(changePace(*longestLag));
     }
 
-    bool deservesItsLosses() const {
-        return !phone_.match() || snakes::fullLives - phone_.match()->state.totalLive <= lapses_;
-    }
-
 private:
     Routine play() {
         while (true) {
@@ -77,7 +73,6 @@ private:
             if (random_.chance(faults_.backgrounding)) co_await goAway();
             // Close to the end of the clock, where a tap and two time-outs race.
             if (random_.chance(faults_.dawdling) && canAct()) {
-                ++lapses_;
                 const Seconds left = std::clamp(phone_.match()->timer.TimeRemaining(), 0.0, 30.0);
                 co_await seconds(left + random_.between(-1.5, 1));
             }
@@ -99,7 +94,6 @@ private:
         const auto undecided = [this] { return phone_.match() && !phone_.match()->state.hasWon; };
         while (undecided() && phone_.match()->state.winToken < 2) co_await seconds(0.01);
         if (!undecided()) co_return;
-        lapses_ += snakes::fullLives;
         phone_.match()->ui.OnClickBtnHome();
     }
 
@@ -124,14 +118,12 @@ private:
     }
 
     Routine goAway() {
-        ++lapses_;
         phone_.platform().lifecycle.setAway(true);
         co_await seconds(random_.between(1, 40));
         phone_.platform().lifecycle.setAway(false);
     }
 
     void leave() {
-        lapses_ += snakes::fullLives;
         switch (random_.range(0, 4)) {
         case 0: return phone_.match()->quitting.OnYesButtonClick();
         case 1: return phone_.match()->ui.OnClickBtnHome();
@@ -146,8 +138,6 @@ private:
     const Faults faults_;
     Random& random_;
     const std::shared_ptr<Seconds> lag_;
-    /// How often it has given cause for a time-out.
-    int lapses_ = 0;
 };
 
 /// Judges both clients after every event by the simulator's own rules: where a throw takes a pawn, whom its
@@ -258,6 +248,9 @@ private:
         std::optional<int> number;
         std::optional<int> seen;
         Subscription changes;
+
+        /// Whether the news that reached the client last was written by one who had heard of the turn.
+        bool ofThisTurn() const { return !turnBegan || !seen || *seen >= *turnBegan; }
     };
 
     /// A walk under way, whose end may send a pawn back.
@@ -300,15 +293,16 @@ private:
         };
         const Json& change = body["change"];
         TurnClock& clock = clocks_[side];
+        std::optional<Ending>& ending = firstEndings_[side];
+        if (op == "joined") {
+            clock = TurnClock{.changes = std::move(clock.changes)};
+            ending.reset();
+        }
         clock.number = number(body["number"]);
         clock.seen = number(body["seen"]);
-        if (op == "joined") clock = TurnClock{.changes = std::move(clock.changes)};
-        const bool ofThisTurn = !clock.turnBegan || !clock.seen || *clock.seen >= *clock.turnBegan;
-        if (op == "roomProperties" && number(change[RoomKey::turnStart]) && ofThisTurn)
+        if (op == "roomProperties" && number(change[RoomKey::turnStart]) && clock.ofThisTurn())
             clock.start = *number(change[RoomKey::turnStart]);
 
-        std::optional<Ending>& ending = firstEndings_[side];
-        if (op == "joined") ending.reset();
         if (ending) return;
         using Kind = Ending::Kind;
         if (op == "roomProperties" && number(change[RoomKey::gameLost]))
@@ -326,8 +320,7 @@ private:
         TurnClock& clock = clocks_[side];
         MatchScene* const match = players_[side]->match();
         if (!match) return;
-        const bool ofThisTurn = !clock.turnBegan || !clock.seen || *clock.seen >= *clock.turnBegan;
-        clock.thrown = clock.thrown || (change.has(RoomKey::rollDice) && ofThisTurn);
+        clock.thrown = clock.thrown || (change.has(RoomKey::rollDice) && clock.ofThisTurn());
         const snakes::PlayerType turn = match->state.currentPlayerTurn;
         if (turn == clock.turn) return;
         if (change.has(RoomKey::changeTurn) && !clock.thrown &&
