@@ -20,6 +20,8 @@
 namespace marvolt::testing {
 namespace {
 
+constexpr qint64 megabyte = 1024 * 1024;
+
 qsizetype stillOpen(const std::vector<std::unique_ptr<QTcpSocket>>& sockets) {
     QCoreApplication::processEvents();
     return std::ranges::count_if(
@@ -153,12 +155,17 @@ TEST(Connections, WebSocketsStayBelowTheOpenFilesAndPlainRequestsAreAnswered) {
     EXPECT_TRUE(answeredWithin(backend, 5));
 }
 
-/// A link to the room relay over a plain socket, which reads nothing.
+/// A link to the room relay over a plain socket, which either reads nothing or reads all that comes.
 class RawRelayLink {
 public:
-    explicit RawRelayLink(const BackendProgram& backend) : link_(socket(AF_INET, SOCK_STREAM, 0)) {
-        const int small = 4096;
-        setsockopt(link_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    enum class Reading { Nothing, Everything };
+
+    explicit RawRelayLink(const BackendProgram& backend, Reading reading = Reading::Nothing)
+        : link_(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (reading == Reading::Nothing) {
+            const int small = 4096;
+            setsockopt(link_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        }
         const timeval patience{.tv_sec = 5, .tv_usec = 0};
         setsockopt(link_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
         sockaddr_in address{};
@@ -169,10 +176,30 @@ public:
         EXPECT_TRUE(send("GET /rooms HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: "
                          "Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: "
                          "13\r\n\r\n"));
+        if (reading == Reading::Everything) {
+            reader_ = std::thread([this] {
+                std::vector<char> buffer(64 * 1024);
+                ssize_t read = 0;
+                while ((read = ::recv(link_, buffer.data(), buffer.size(), 0)) > 0) received_ += read;
+                ended_ = true;
+            });
+        }
         QThread::msleep(200);
     }
-    ~RawRelayLink() { ::close(link_); }
+    ~RawRelayLink() {
+        ::shutdown(link_, SHUT_RDWR);
+        if (reader_.joinable()) reader_.join();
+        ::close(link_);
+    }
     RawRelayLink(const RawRelayLink&) = delete;
+
+    /// Says who it is and opens a room of its own, in which its calls come back to it.
+    void openRoom() {
+        EXPECT_TRUE(sendFrame(R"(["hello",{"userId":"reader"}])"));
+        EXPECT_TRUE(sendFrame(R"(["create",{"name":"den","options":{"maxPlayers":2,"emptyRoomTtl":0,)"
+                              R"("properties":{},"lobbyProperties":[]},"player":{"actor":0,"userId":"",)"
+                              R"("nickname":"r","properties":{}}}])"));
+    }
 
     /// As a masked text frame. False once the backend has let the link go.
     bool sendFrame(const QByteArray& text) {
@@ -187,6 +214,10 @@ public:
         return send(frame + QByteArray(4, '\0') + text); // A mask of zeros leaves the text as it is.
     }
 
+    /// What a reading link has taken in, and whether the backend has ended it.
+    qint64 received() const { return received_; }
+    bool ended() const { return ended_; }
+
 private:
     bool send(const QByteArray& bytes) const {
         for (qsizetype sent = 0; sent < bytes.size();) {
@@ -198,7 +229,14 @@ private:
     }
 
     const int link_;
+    std::thread reader_;
+    std::atomic<qint64> received_ = 0;
+    std::atomic<bool> ended_ = false;
 };
+
+/// A call of 15 kB that the relay sends back to its caller.
+const QByteArray echoedCall =
+    R"(["call",{"object":1001,"name":"n","echo":true,"argument":")" + QByteArray(15'000, 'x') + R"("}])";
 
 TEST(Connections, ARelayClientThatReadsNothingIsLetGoBeforeTheBackendHoldsMuchForIt) {
     // What a sanitizer keeps of freed memory is not what the backend holds.
@@ -208,20 +246,34 @@ TEST(Connections, ARelayClientThatReadsNothingIsLetGoBeforeTheBackendHoldsMuchFo
     qputenv("ASAN_OPTIONS", sanitizer);
     RawRelayLink link(backend);
     const double before = backend.megabytes();
-    ASSERT_TRUE(link.sendFrame(R"(["hello",{"userId":"reader"}])"));
-    ASSERT_TRUE(link.sendFrame(R"(["create",{"name":"den","options":{"maxPlayers":2,"emptyRoomTtl":0,)"
-                               R"("properties":{},"lobbyProperties":[]},"player":{"actor":0,"userId":"",)"
-                               R"("nickname":"r","properties":{}}}])"));
-    // Each call of 15 kB comes back to its sender, who reads none of it: 90 MB, if the relay took it all.
-    const QByteArray call =
-        R"(["call",{"object":1001,"name":"n","echo":true,"argument":")" + QByteArray(15'000, 'x') + R"("}])";
+    link.openRoom();
+    // Each call comes back to its sender, who reads none of it: 90 MB, if the relay took it all.
     int made = 0;
-    while (made < 6000 && link.sendFrame(call)) ++made;
+    while (made < 6000 && link.sendFrame(echoedCall)) ++made;
     QThread::msleep(1000);
     const double after = backend.megabytes();
     EXPECT_LT(made, 6000) << "the relay kept the link";
     EXPECT_LT(after - before, 40) << before << " MB before, " << after << " MB after";
     EXPECT_TRUE(answeredWithin(backend, 5));
+}
+
+TEST(Connections, ARelayClientThatReadsEverythingKeepsItsLinkHoweverMuchHasPassedOverIt) {
+    const BackendProgram backend;
+    RawRelayLink link(backend, RawRelayLink::Reading::Everything);
+    link.openRoom();
+    // Far more in all than the relay lets a link owe its peer, at 1.5 MB/s, which the relay keeps up with.
+    const int calls = 500;
+    int made = 0;
+    while (made < calls && link.sendFrame(echoedCall)) {
+        if (++made % 10 == 0) QThread::msleep(100);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    while (link.received() < calls * echoedCall.size() && !link.ended() && waited.elapsed() < 5000)
+        QThread::msleep(50);
+    EXPECT_EQ(made, calls);
+    EXPECT_FALSE(link.ended()) << "the relay let go a link that read everything";
+    EXPECT_GE(link.received(), calls * echoedCall.size());
 }
 
 TEST(Connections, UnfinishedBodiesAreHeldToASizeEachAndAllTogether) {
@@ -232,7 +284,6 @@ TEST(Connections, UnfinishedBodiesAreHeldToASizeEachAndAllTogether) {
                "\r\nContent-Length: " +
                QByteArray::number(declared) + "\r\n\r\nmobile_no=" + QByteArray(sent, '9');
     };
-    constexpr qint64 megabyte = 1024 * 1024;
     // A body larger than any picture that is kept is cut off.
     std::vector<std::unique_ptr<QTcpSocket>> large;
     openTo(large, backend, body(20 * megabyte, 12 * megabyte))->waitForBytesWritten(5000);
@@ -295,6 +346,106 @@ TEST(Connections, AnUploadAtAPhonesSlowestRateOutlastsTheDeadlineOfAShortRequest
     QByteArray answer;
     while (!answer.contains("\r\n\r\n{") && socket.waitForReadyRead(5000)) answer += socket.readAll();
     EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(100).toStdString();
+}
+
+/// Whether the backend still holds the connection once `seconds` have passed on `clock`.
+bool openAt(QTcpSocket& socket, const QElapsedTimer& clock, double seconds) {
+    while (static_cast<double>(clock.elapsed()) / 1000 < seconds) QThread::msleep(50);
+    socket.waitForReadyRead(100);
+    return socket.state() == QAbstractSocket::ConnectedState;
+}
+
+TEST(Connections, ASilentConnectionGoesAtItsFirstDeadlineAndAnAnsweredOneOnlyOnceItHasIdledItsOwn) {
+    const BackendProgram backend;
+    const backend::Settings settings;
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    QTcpSocket& silent = *openTo(sockets, backend, "");
+    QTcpSocket& answered =
+        *openTo(sockets, backend,
+                "POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                "application/x-www-form-urlencoded\r\nContent-Length: 11\r\n\r\nmobile_no=9");
+    QByteArray answer;
+    while (!answer.contains("\r\n\r\n{") && answered.waitForReadyRead(5000)) answer += answered.readAll();
+    ASSERT_TRUE(answer.startsWith("HTTP/1.1 200"));
+    QElapsedTimer since;
+    since.start();
+    // The backend looks at its connections once a second.
+    EXPECT_TRUE(openAt(silent, since, settings.firstByteDeadline - 1.5));
+    EXPECT_FALSE(openAt(silent, since, settings.firstByteDeadline + 2.5));
+    EXPECT_TRUE(openAt(answered, since, settings.firstByteDeadline + 2.5));
+    EXPECT_TRUE(openAt(answered, since, settings.idleConnection - 1.5));
+    EXPECT_FALSE(openAt(answered, since, settings.idleConnection + 2.5));
+}
+
+QByteArray signInHead(qint64 bodySize) {
+    return "POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
+           "\r\nContent-Length: " +
+           QByteArray::number(bodySize) + "\r\n\r\n";
+}
+
+TEST(Connections, ARequestAloneMayHoldEightMegabytesAndNoMore) {
+    const BackendProgram backend;
+    // Short of the limit, a whole request is answered...
+    std::vector<std::unique_ptr<QTcpSocket>> within;
+    const QByteArray body = "mobile_no=" + QByteArray(8 * megabyte - 64 * 1024, '9');
+    QTcpSocket& whole = *openTo(within, backend, signInHead(body.size()) + body);
+    QByteArray answer;
+    while (!answer.contains("\r\n\r\n{") && whole.waitForReadyRead(10'000)) answer += whole.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << answer.left(100).toStdString();
+    // ...and past it, one that holds nothing else up is cut off before it ends.
+    std::vector<std::unique_ptr<QTcpSocket>> past;
+    QTcpSocket& large =
+        *openTo(past, backend, signInHead(12 * megabyte) + "mobile_no=" + QByteArray(9 * megabyte, '9'));
+    large.waitForBytesWritten(5000);
+    QElapsedTimer waited;
+    waited.start();
+    while (stillOpen(past) > 0 && waited.elapsed() < 5000) QThread::msleep(50);
+    EXPECT_EQ(stillOpen(past), 0);
+    EXPECT_FALSE(large.readAll().startsWith("HTTP"));
+}
+
+TEST(Connections, PastWhatAllRequestsMayHoldTogetherARequestMakesWayAndNotAnIdleBystander) {
+    const BackendProgram backend;
+    // The two bystanders are older than every request: one has been answered, the other has said nothing.
+    std::vector<std::unique_ptr<QTcpSocket>> bystanders;
+    QTcpSocket& answered = *openTo(bystanders, backend, signInHead(11) + "mobile_no=9");
+    while (answered.waitForReadyRead(5000) && !answered.readAll().contains("\r\n\r\n{")) {
+    }
+    openTo(bystanders, backend, "");
+    std::vector<std::unique_ptr<QTcpSocket>> requests;
+    for (int opened = 0; opened < 3; ++opened)
+        openTo(requests, backend, signInHead(8 * megabyte) + QByteArray(7 * megabyte, '9'))
+            ->waitForBytesWritten(5000);
+    QElapsedTimer waited;
+    waited.start();
+    while (stillOpen(requests) > 2 && waited.elapsed() < 5000) QThread::msleep(50);
+    EXPECT_EQ(stillOpen(requests), 2);
+    EXPECT_EQ(stillOpen(bystanders), 2);
+}
+
+TEST(Connections, AWebSocketThatClosesGivesBackItsPlace) {
+    // The open files leave room for fewer WebSockets than are opened and closed in all.
+    const BackendProgram backend(512);
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int opened = 0; opened < 100; ++opened) {
+            openTo(sockets, backend,
+                   "GET /rooms HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        }
+        QElapsedTimer waited;
+        waited.start();
+        const auto upgraded = [&] {
+            return std::ranges::count_if(sockets, [](const auto& socket) {
+                socket->waitForReadyRead(1);
+                return socket->peek(12) == "HTTP/1.1 101";
+            });
+        };
+        while (upgraded() < 100 && waited.elapsed() < 5000) QThread::msleep(50);
+        ASSERT_EQ(upgraded(), 100) << "in round " << round + 1;
+        for (const auto& socket : sockets) socket->abort();
+        QThread::msleep(500);
+    }
 }
 
 } // namespace
