@@ -13,7 +13,7 @@ constexpr Seconds longestGame = 12 * 3600;
 /// Looks at the table after every step of the game, and judges it by the simulator's own rules.
 class Inspector {
 public:
-    explicit Inspector(GameManager& table) : table_(table) {
+    Inspector(GameManager& table, const Trial& trial) : table_(table), trial_(trial) {
         board_.fill(std::vector(4, referee::yard));
         lives_.fill(-1);
     }
@@ -104,6 +104,7 @@ private:
         }
         sixes_ = die == 6 ? sixes_ + 1 : 0;
         rolledAt_ = now();
+        note(turn_, QString("rolls a %1").arg(die));
         const std::vector<int>& tokens = board_[turn_];
         afterRoll_ = referee::afterRoll(sixes_, referee::anyMove(tokens, held_));
     }
@@ -117,7 +118,7 @@ private:
             const referee::Token captured{seat, token.MyOwnID};
             require(capture_ == captured || returning_ == captured, "a token was captured against the rules");
             (capture_ == captured ? capture_ : returning_).reset();
-            return;
+            return note(seat, QString("has token %1 sent back from %2").arg(token.MyOwnID).arg(from));
         }
         require(seat == turn_, "a token moved out of turn");
         require(!capture_, "a token moved before the capture that the rules demand");
@@ -128,6 +129,7 @@ private:
             spent_, [&](int each) { return referee::landing(from, each) == token.Index; });
         require(die != spent_.end(), "a token moved by no die that was rolled");
         spent_.erase(die);
+        note(seat, QString("moves token %1 from %2 to %3").arg(token.MyOwnID).arg(from).arg(token.Index));
         capture_ = referee::victim(board_, seat, token.Index, [this](int other) { return inPlay(other); });
         if (capture_) owed_ += referee::extraTurnsForACapture;
         if (token.Index == referee::home) owed_ += referee::extraTurnsForAHome;
@@ -175,6 +177,7 @@ private:
             require(other == lastTurn_ && lives == lives_[other] - 1,
                     "a seat lost a life that it did not owe");
             require(ranOut || skippedAt_ == now(), "a life was lost before the countdown ran out");
+            note(other, QString("loses a life, %1 left").arg(lives));
             // A roll with no move hands the turn on before it can run out: to the next seat, or anew to a
             // seat that is owed an extra turn or plays alone. The skip button may charge it first.
             const bool handedBack = owed_ > 0 || nextSeat(other) == other;
@@ -222,10 +225,13 @@ private:
     }
 
     void resetClock(int seat) {
+        note(seat, "has the turn");
         lastTurn_ = seat;
         clockFrom_ = now();
         for (const int other : allSeats) lives_[other] = livesOf(other);
     }
+
+    void note(int seat, const QString& what) const { trial_.note(now(), QString("seat %1").arg(seat), what); }
 
     bool byComputer(int seat) const {
         return table_.app.handOver.GameMode == GAMEMODE::AIMODE && seat != table_.LOCALPLAYERID;
@@ -269,6 +275,7 @@ private:
     }
 
     GameManager& table_;
+    const Trial& trial_;
     /// Where the tokens stood before the step.
     referee::Board board_;
     std::vector<int> held_;
@@ -347,7 +354,7 @@ void judgeResults(GameManager& table, const std::vector<int>& order) {
 
 } // namespace
 
-Seconds playOfflineGame(const Trial& trial) {
+Verdict playOfflineGame(const Trial& trial) {
     testing::World world(trial.seed);
     testing::Phone phone(world, frameLength);
     HandOver& handOver = phone.app().handOver;
@@ -356,7 +363,7 @@ Seconds playOfflineGame(const Trial& trial) {
     handOver.LocalColor = static_cast<int>(trial.seed / 4 % 4);
 
     auto& table = phone.open<GameManager>(SceneNumber::offlineTable);
-    Inspector inspector(table);
+    Inspector inspector(table, trial);
     const auto wait = [&](Seconds duration) {
         world.advanceUntil([&] { return inspector.inspect(), false; }, duration);
     };
@@ -383,7 +390,7 @@ Seconds playOfflineGame(const Trial& trial) {
     require(order.has_value(), "the game ended before the rules end it");
     judgeResults(table, *order);
     require(!phone.audio.sources.at("ADSClock").playing, "the clock ticks on after the game");
-    return length;
+    return {length};
 }
 
 } // namespace marvolt::sim

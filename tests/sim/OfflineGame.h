@@ -6,6 +6,6 @@
 namespace marvolt::sim {
 
 /// The seed also picks the seats, the mode and the colour. With faults, the people dawdle and skip far more.
-Seconds playOfflineGame(const Trial& trial);
+Verdict playOfflineGame(const Trial& trial);
 
 } // namespace marvolt::sim

@@ -29,8 +29,12 @@ public:
         int die = 0;
     };
 
+    Wire(const Trial& trial, const Timeline& timeline) : trial_(trial), timeline_(timeline) {}
+
     void listen(OnlinePlayer& player) {
         player.phone.network.tap = [this, &player](Direction direction, const QString& frame) {
+            trial_.note(timeline_.now(), player.player.account.name,
+                        (direction == Direction::ToServer ? "sends " : "is sent ") + frame);
             hear(player, direction, frame);
         };
     }
@@ -96,6 +100,8 @@ private:
         board_ = board;
     }
 
+    const Trial& trial_;
+    const Timeline& timeline_;
     std::map<QString, int> seatOfRecord_;
     std::optional<referee::Board> board_;
     std::optional<Roll> roll_;
@@ -129,12 +135,18 @@ public:
                              last_->board != step.board || last_->lives != step.lives;
         if (table->awaitsPlayer() && (changed || !awaited_)) promptedAt_ = now;
         awaited_ = table->awaitsPlayer();
+        lastLives_ = step.lives;
         last_ = std::move(step);
     }
 
     /// The seats that played the game, and the order in which the rules end it; nothing while it goes on.
     const std::vector<int>& seated() const { return seated_; }
     const std::optional<std::vector<int>>& ranking() const { return ranking_; }
+    /// The seats that have brought all their tokens home, in that order, and those seen to leave or be
+    /// removed, by the last step of the game that the watch saw.
+    const std::vector<int>& finished() const { return finished_; }
+    bool isOut(int seat) const { return out_.at(seat); }
+    int livesAtLastStep(int seat) const { return lastLives_.at(seat); }
 
 private:
     struct Step {
@@ -338,6 +350,7 @@ private:
     std::vector<int> finished_;
     /// Seats that left, or were removed when their lives ran out.
     std::array<bool, rules::seatCount> out_{};
+    std::array<int, rules::seatCount> lastLives_{};
     /// The extra turns that the seat in turn has earned and not yet taken.
     int owed_ = 0;
     std::optional<std::vector<int>> ranking_;
@@ -399,7 +412,7 @@ public:
         }
     }
 
-    Seconds play() {
+    Verdict play() {
         while (!started_ || serverTable()) {
             require(world_.timeline.now() < longestGame, "the game does not end");
             step();
@@ -414,7 +427,7 @@ public:
         for (OnlinePlayer& player : players_) checkEnding(player);
         require(world_.core().stakes.held() == 0, "a fee is neither paid out nor refunded");
         require(allMoney() == money_, "money has appeared or vanished");
-        return length;
+        return {length, endedEarly_};
     }
 
 private:
@@ -546,8 +559,8 @@ private:
         const WinLossScreen& results = table->results;
         require(results.WinUI.visible() != results.LossUI.visible(), "a table shows no result");
         const auto seat = seatOf_.find(&player);
-        if (restarted_ || !watch_.ranking() || seat == seatOf_.end()) return;
-        const std::vector<int>& order = *watch_.ranking();
+        if (restarted_ || !order_ || seat == seatOf_.end()) return;
+        const std::vector<int>& order = *order_;
         require(!order.empty() && (order.front() != seat->second || results.WinUI.visible()),
                 "the winner is not shown a win");
         require(results.LossUI.visible() || results.txtwinprize.text().toInt() == shares_[seat->second],
@@ -556,9 +569,10 @@ private:
 
     /// The server's "end_game" and the wallets against the simulator's own ranking and split of the pot.
     void judgeEnding() {
-        if (restarted_ || !watch_.ranking()) return;
-        const std::vector<int>& order = *watch_.ranking();
-        shares_ = referee::prizeSplit(static_cast<int>(watch_.seated().size()), fee, order);
+        if (restarted_) {
+            endedEarly_ = "the backend restarted";
+            return;
+        }
         // An announcement to a table that everybody has left, or whose players' apps have had to recover
         // elsewhere, reaches nobody.
         const bool anyoneListens = std::ranges::any_of(players_, [this](const OnlinePlayer& player) {
@@ -566,17 +580,28 @@ private:
         });
         require(wire_.ending().has_value() || !anyoneListens,
                 "the server did not announce the end of the game");
-        if (!wire_.ending()) return;
+        if (!wire_.ending()) {
+            endedEarly_ = "the end reached nobody";
+            return;
+        }
         // A game that a seat left before it could have seen it is called off: every fee comes back, and
         // nobody is paid.
         const auto unpaid = [](const Json& row) { return row["amount"].asInteger() == 0; };
         const bool calledOff = std::ranges::all_of(wire_.ending()->items(), unpaid);
+        if (calledOff) endedEarly_ = "the game was called off";
+        if (watch_.ranking()) {
+            order_ = *watch_.ranking();
+        } else if (!calledOff) {
+            order_ = rankingOfEnding();
+        }
+        shares_ = referee::prizeSplit(static_cast<int>(watch_.seated().size()), fee,
+                                      order_.value_or(std::vector<int>{}));
         for (auto& [seat, share] : shares_) share = calledOff ? 0 : share;
         for (const Json& row : wire_.ending()->items()) {
             if (calledOff) break;
             const int seat = row["player_index"].asInteger();
-            const auto place = std::ranges::find(order, seat);
-            const int rank = place == order.end() ? 0 : static_cast<int>(place - order.begin()) + 1;
+            const auto place = std::ranges::find(*order_, seat);
+            const int rank = place == order_->end() ? 0 : static_cast<int>(place - order_->begin()) + 1;
             require(row["rank"].asInteger() == rank,
                     "the end of the game gives a rank that the rules do not");
             require(row["amount"].asInteger() == shares_[seat],
@@ -591,14 +616,48 @@ private:
         }
     }
 
-    bool leftByChoice(const backend::LudoTable* table, int seat) {
-        return std::ranges::any_of(players_,
-                                   [&](const OnlinePlayer& player) {
-                                       const auto taken = seatOf_.find(&player);
-                                       return taken != seatOf_.end() && taken->second == seat &&
-                                              wire_.askedToLeave(player);
-                                   }) ||
-               !table;
+    /// A table that a leave or a removal ends closes at once, so the watch saw the game only up to the step
+    /// before its end. The order is then the one that "end_game" gives, which must rank first the seats that
+    /// the watch saw come home, in that order, rank no seat that had left, and leave out only seats that
+    /// left or had no lives left.
+    std::vector<int> rankingOfEnding() {
+        std::map<int, int> seatOfRank;
+        for (const Json& row : wire_.ending()->items()) {
+            const int rank = row["rank"].asInteger();
+            if (rank > 0)
+                require(seatOfRank.emplace(rank, row["player_index"].asInteger()).second,
+                        "the end of the game gives one rank twice");
+        }
+        std::vector<int> order;
+        for (const auto& [rank, seat] : seatOfRank) {
+            require(rank == std::ssize(order) + 1, "the end of the game skips a rank");
+            order.push_back(seat);
+        }
+        const std::vector<int>& finished = watch_.finished();
+        require(order.size() >= finished.size() &&
+                    std::equal(finished.begin(), finished.end(), order.begin()),
+                "the end of the game ranks the seats otherwise than they came home");
+        for (const int seat : watch_.seated()) {
+            if (std::ranges::count(order, seat) > 0) {
+                require(!watch_.isOut(seat), "the end of the game ranks a seat that had left");
+                continue;
+            }
+            require(watch_.isOut(seat) || askedToLeave(seat) || watch_.livesAtLastStep(seat) == 0,
+                    "the end of the game leaves out a seat that still played");
+        }
+        return order;
+    }
+
+    /// Whether the server let the player of that seat leave the table.
+    bool askedToLeave(int seat) const {
+        return std::ranges::any_of(players_, [&](const OnlinePlayer& player) {
+            const auto taken = seatOf_.find(&player);
+            return taken != seatOf_.end() && taken->second == seat && wire_.askedToLeave(player);
+        });
+    }
+
+    bool leftByChoice(const backend::LudoTable* table, int seat) const {
+        return !table || askedToLeave(seat);
     }
 
     backend::LudoTable* serverTable() {
@@ -619,11 +678,14 @@ private:
     const Trial trial_;
     std::deque<OnlinePlayer> players_;
     const int tokens_;
-    Wire wire_;
+    Wire wire_{trial_, world_.timeline};
     GameWatch watch_{wire_};
     std::map<const OnlinePlayer*, int> seatOf_;
     std::map<const OnlinePlayer*, Money> winnings_;
+    /// The order in which the game ended, once it has been judged.
+    std::optional<std::vector<int>> order_;
     std::map<int, long long> shares_;
+    QString endedEarly_;
     OnlinePlayer* poor_ = nullptr;
     bool poorHasTried_ = false;
     OnlinePlayer* lateComer_ = nullptr;
@@ -644,11 +706,11 @@ private:
 
 } // namespace
 
-Seconds playClassicGame(const Trial& trial) {
+Verdict playClassicGame(const Trial& trial) {
     return Match(trial, 4).play();
 }
 
-Seconds playQuickGame(const Trial& trial) {
+Verdict playQuickGame(const Trial& trial) {
     return Match(trial, 2).play();
 }
 

@@ -8,7 +8,7 @@ namespace marvolt::sim {
 // The seed also picks the number of players, their colours and, for a classic game, a public or a private
 // table.
 
-Seconds playClassicGame(const Trial& trial);
-Seconds playQuickGame(const Trial& trial);
+Verdict playClassicGame(const Trial& trial);
+Verdict playQuickGame(const Trial& trial);
 
 } // namespace marvolt::sim

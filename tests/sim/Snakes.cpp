@@ -146,16 +146,23 @@ private:
 class Umpire {
 public:
     Umpire(const std::array<SnakesPlayer*, 2>& players, const Timeline& timeline,
-           const backend::RoomRelay& relay)
+           const backend::RoomRelay& relay, const Trial& trial)
         : players_(players), timeline_(timeline), relay_(relay) {
         using Direction = testing::MemoryNetwork::Direction;
         for (std::size_t side = 0; side < players_.size(); ++side) {
             SnakesPlayer& player = *players_[side];
-            player.network.tap = [this, side](Direction direction, const QString& message) {
-                if (direction == Direction::ToServer) sent(side, message);
+            const QString name = player.player.account.name;
+            player.network.tap = [this, side, name, &trial](Direction direction, const QString& message) {
+                if (direction == Direction::ToServer) {
+                    trial.note(timeline_.now(), name, "sends " + message);
+                    sent(side, message);
+                }
             };
-            player.network.arrival = [this, side](Direction direction, const QString& message) {
-                if (direction == Direction::ToApp) heard(side, message);
+            player.network.arrival = [this, side, name, &trial](Direction direction, const QString& message) {
+                if (direction == Direction::ToApp) {
+                    trial.note(timeline_.now(), name, "hears " + message);
+                    heard(side, message);
+                }
             };
             if (const MatchScene* const match = player.match())
                 clocks_[side].turn = match->state.currentPlayerTurn;
@@ -582,6 +589,8 @@ public:
     }
 
     testing::World world;
+    /// Why a match could not be judged, if one could not.
+    QString endedEarly;
 
 private:
     static bool showsResults(SnakesPlayer& player) {
@@ -651,8 +660,11 @@ private:
 
     void playMatch() {
         const auto hasStarted = [this] { return one.isPlaying() && two.isPlaying(); };
-        if (!meet(hasStarted, trial_.lagOr(usualLag))) return;
-        Umpire umpire(players_, world.timeline, world.backend().rooms);
+        if (!meet(hasStarted, trial_.lagOr(usualLag))) {
+            if (endedEarly.isEmpty()) endedEarly = "the players never met";
+            return;
+        }
+        Umpire umpire(players_, world.timeline, world.backend().rooms, trial_);
         const auto before = std::pair(one.money(), two.money());
         const auto reported = std::pair(one.reports().size(), two.reports().size());
 
@@ -764,10 +776,10 @@ private:
 
 } // namespace
 
-Seconds playSnakes(const Trial& trial) {
+Verdict playSnakes(const Trial& trial) {
     Table table(trial);
     table.play();
-    return table.world.timeline.now();
+    return {table.world.timeline.now(), table.endedEarly};
 }
 
 } // namespace marvolt::sim

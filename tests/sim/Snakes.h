@@ -5,6 +5,6 @@
 
 namespace marvolt::sim {
 
-Seconds playSnakes(const Trial& trial);
+Verdict playSnakes(const Trial& trial);
 
 } // namespace marvolt::sim

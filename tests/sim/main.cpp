@@ -8,6 +8,20 @@
 
 #include <cstdio>
 
+namespace {
+
+/// "12 the backend restarted, 3 no game began": how many games ended early, by why, most first.
+QString byReason(const QMap<QString, qint64>& reasons) {
+    QList<std::pair<qint64, QString>> counted;
+    for (const auto& [reason, count] : reasons.asKeyValueRange()) counted.append({count, reason});
+    std::ranges::sort(counted, std::greater());
+    QStringList parts;
+    for (const auto& [count, reason] : counted) parts.append(QString("%1 %2").arg(count).arg(reason));
+    return parts.join(", ");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     using namespace marvolt;
     using namespace marvolt::sim;
@@ -26,7 +40,9 @@ int main(int argc, char** argv) {
          {"seed", "The seed of the first game; each further game takes the next.", "S", "1"},
          {"faults", "Let the seed add delays, losses and players who misbehave."},
          {"lag", "The longest one-way delay of a faulty line, in seconds.", "SECONDS"},
-         {"strict", "Let the Ludo game server send only what the table protocol promises."}});
+         {"strict", "Let the Ludo game server send only what the table protocol promises."},
+         {"keep-going", "Play every game, and name each seed that fails, not only the first."},
+         {"trace", "Tell on standard error of everything that one game sends and that the judges see."}});
     const QString mode = line.text("mode");
     if (!modes.contains(mode)) line.refuse("--mode takes one of: " + modeNames + '.');
     const qint64 games = line.number("games", 1, 10'000'000);
@@ -38,6 +54,9 @@ int main(int argc, char** argv) {
         if (!isNumber || *lag < 0.01 || *lag > 60) line.refuse("--lag takes seconds from 0.01 to 60.");
     }
     const bool strict = line.has("strict");
+    const bool keepGoing = line.has("keep-going");
+    if (line.has("trace") && games != 1) line.refuse("--trace follows one game: give --games 1.");
+    const Trace trace(stderr);
     // Everything that a replay needs besides the mode and the seed.
     QString manners = line.has("faults") ? " --faults" : "";
     if (lag) manners += " --lag " + QString::number(*lag);
@@ -45,16 +64,33 @@ int main(int argc, char** argv) {
 
     const QCoreApplication application(argc, argv);
     Seconds played = 0;
+    qint64 failed = 0;
+    QMap<QString, qint64> endedEarly;
     for (qint64 game = 0; game < games; ++game) {
-        const Trial trial{static_cast<quint32>(firstSeed + game), line.has("faults"), lag, strict};
+        const Trial trial{static_cast<quint32>(firstSeed + game), line.has("faults"), lag, strict,
+                          line.has("trace") ? &trace : nullptr};
         try {
-            played += modes[mode](trial);
+            const Verdict verdict = modes[mode](trial);
+            played += verdict.length;
+            if (!verdict.endedEarly.isEmpty()) ++endedEarly[verdict.endedEarly];
         } catch (const std::exception& failure) {
             std::printf("failed: %s; replay with --mode %s --games 1 --seed %u%s\n", failure.what(),
                         qPrintable(mode), trial.seed, qPrintable(manners));
-            return 1;
+            std::fflush(stdout);
+            if (!keepGoing) return 1;
+            ++failed;
         }
     }
-    std::printf("%s: %lld games from seed %lld%s ended soundly, in %.1f hours of virtual time\n",
-                qPrintable(mode), games, firstSeed, qPrintable(manners), played / 3600);
+    if (failed > 0) {
+        std::printf("%s: %lld of %lld games from seed %lld%s failed\n", qPrintable(mode), failed, games,
+                    firstSeed, qPrintable(manners));
+        return 1;
+    }
+    qint64 early = 0;
+    for (const qint64 count : endedEarly) early += count;
+    std::printf(
+        "%s: %lld games from seed %lld%s ended soundly, in %.1f hours of virtual time; %lld judged "
+        "whole%s\n",
+        qPrintable(mode), games, firstSeed, qPrintable(manners), played / 3600, games - early,
+        early == 0 ? "" : qPrintable(QString(", %1 ended early (%2)").arg(early).arg(byReason(endedEarly))));
 }
