@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <csignal>
+
 #include <sys/resource.h>
 
 namespace marvolt::testing {
@@ -56,6 +58,14 @@ double BackendProgram::megabytes() const {
         readFile(QString("/proc/%1/status").arg(program_.process.processId())).value_or(""));
     const QString line = status.section("VmRSS:", 1, 1).section('\n', 0, 0);
     return line.simplified().section(' ', 0, 0).toDouble() / 1024;
+}
+
+void BackendProgram::pause() const {
+    kill(static_cast<pid_t>(program_.process.processId()), SIGSTOP);
+}
+
+void BackendProgram::resume() const {
+    kill(static_cast<pid_t>(program_.process.processId()), SIGCONT);
 }
 
 QByteArray BackendProgram::appSettings() const {

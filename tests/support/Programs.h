@@ -36,6 +36,9 @@ public:
     QStringList outbox() const;
     /// What the process holds in memory now.
     double megabytes() const;
+    /// Stops it where it is, as a busy machine might, and lets it go on: what comes meanwhile waits for it.
+    void pause() const;
+    void resume() const;
     /// Settings with which an app pays through this backend's stand-in gateway, in developer mode.
     QByteArray appSettings() const;
 

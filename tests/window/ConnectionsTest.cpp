@@ -448,5 +448,30 @@ TEST(Connections, AWebSocketThatClosesGivesBackItsPlace) {
     }
 }
 
+TEST(Connections, ARequestThatCameWholeWhileTheBackendWasBusyIsNotCutForThoseThatCameAfterIt) {
+    const BackendProgram backend;
+    const backend::Settings settings;
+    // Every place is held by a connection that has been served and has begun another request...
+    std::vector<std::unique_ptr<QTcpSocket>> held;
+    for (int opened = 0; opened < settings.mostConnections; ++opened) {
+        QTcpSocket& socket = *openTo(held, backend, signInHead(11) + "mobile_no=9");
+        while (socket.waitForReadyRead(5000) && !socket.readAll().contains("\r\n\r\n{")) {
+        }
+        socket.write("POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 99\r\n");
+        socket.flush();
+    }
+    // ...when, while the backend is busy, a whole request comes and then a connection that says nothing. The
+    // backend takes both in before it reads either.
+    backend.pause();
+    std::vector<std::unique_ptr<QTcpSocket>> late;
+    QTcpSocket& whole = *openTo(late, backend, signInHead(11) + "mobile_no=9");
+    whole.waitForBytesWritten(1000);
+    openTo(late, backend, "");
+    backend.resume();
+    QByteArray answer;
+    while (!answer.contains("\r\n\r\n{") && whole.waitForReadyRead(5000)) answer += whole.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200")) << "the whole request made way for a silent one";
+}
+
 } // namespace
 } // namespace marvolt::testing
