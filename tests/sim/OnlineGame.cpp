@@ -2,6 +2,7 @@
 
 #include "sim/OnlinePlayer.h"
 #include "sim/Referee.h"
+#include "sim/UnkindLine.h"
 #include "wire/SocketIoPacket.h"
 
 #include <set>
@@ -409,6 +410,16 @@ public:
         for (OnlinePlayer& player : players_) {
             wire_.listen(player);
             winnings_[&player] = world_.core().ledger.balanceOf(player.player.account.id).win;
+            if (trial.unkind) {
+                const auto tableNow = [&player]() -> std::optional<std::pair<QString, QByteArray>> {
+                    const backend::LudoTable* const table = player.serverTable();
+                    if (!table) return std::nullopt;
+                    return std::pair(table->state().room, table->state().tokenList().compact());
+                };
+                unkindLines_.push_back(std::make_unique<UnkindLine>(
+                    player.phone.network, trial.seed * 7919 + static_cast<quint32>(unkindLines_.size()),
+                    trial, world_.timeline, player.player.account.name, tableNow));
+            }
         }
     }
 
@@ -677,6 +688,7 @@ private:
     testing::World world_;
     const Trial trial_;
     std::deque<OnlinePlayer> players_;
+    std::vector<std::unique_ptr<UnkindLine>> unkindLines_;
     const int tokens_;
     Wire wire_{trial_, world_.timeline};
     GameWatch watch_{wire_};

@@ -35,6 +35,8 @@ struct Trial {
     std::optional<Seconds> lag;
     /// The game server sends only what the table protocol promises.
     bool strict = false;
+    /// The line from the game server does all that the table protocol allows it to.
+    bool unkind = false;
     /// Where the game is told of as it goes, if anywhere.
     const Trace* trace = nullptr;
 

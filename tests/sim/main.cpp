@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
          {"faults", "Let the seed add delays, losses and players who misbehave."},
          {"lag", "The longest one-way delay of a faulty line, in seconds.", "SECONDS"},
          {"strict", "Let the Ludo game server send only what the table protocol promises."},
+         {"unkind",
+          "Let the line from the Ludo game server do all that the table protocol allows, as half of "
+          "the games with --faults do."},
          {"keep-going", "Play every game, and name each seed that fails, not only the first."},
          {"trace", "Tell on standard error of everything that one game sends and that the judges see."}});
     const QString mode = line.text("mode");
@@ -54,6 +57,9 @@ int main(int argc, char** argv) {
         if (!isNumber || *lag < 0.01 || *lag > 60) line.refuse("--lag takes seconds from 0.01 to 60.");
     }
     const bool strict = line.has("strict");
+    const auto unkind = [&](quint32 seed) {
+        return line.has("unkind") || (line.has("faults") && seed % 2 == 1);
+    };
     const bool keepGoing = line.has("keep-going");
     if (line.has("trace") && games != 1) line.refuse("--trace follows one game: give --games 1.");
     const Trace trace(stderr);
@@ -61,14 +67,16 @@ int main(int argc, char** argv) {
     QString manners = line.has("faults") ? " --faults" : "";
     if (lag) manners += " --lag " + QString::number(*lag);
     if (strict) manners += " --strict";
+    if (line.has("unkind")) manners += " --unkind";
 
     const QCoreApplication application(argc, argv);
     Seconds played = 0;
     qint64 failed = 0;
     QMap<QString, qint64> endedEarly;
     for (qint64 game = 0; game < games; ++game) {
-        const Trial trial{static_cast<quint32>(firstSeed + game), line.has("faults"), lag, strict,
-                          line.has("trace") ? &trace : nullptr};
+        const auto seed = static_cast<quint32>(firstSeed + game);
+        const Trial trial{seed,   line.has("faults"), lag,
+                          strict, unkind(seed),       line.has("trace") ? &trace : nullptr};
         try {
             const Verdict verdict = modes[mode](trial);
             played += verdict.length;

@@ -23,12 +23,15 @@ public:
         if (network && network->tap && !broken_) network->tap(direction, message);
         if (!network || !network->online || broken_) return;
         if (network->filter && !network->filter(direction, message)) return;
-        deliver(direction, [this, direction, message] {
-            Link* const end = endAt(direction);
-            if (!end) return;
-            if (network && network->arrival) network->arrival(direction, message);
-            end->received.raise(message);
-        });
+        for (const QString& carried :
+             network->rewrite ? network->rewrite(direction, message) : QStringList{message}) {
+            deliver(direction, [this, direction, carried] {
+                Link* const end = endAt(direction);
+                if (!end) return;
+                if (network && network->arrival) network->arrival(direction, carried);
+                end->received.raise(carried);
+            });
+        }
     }
 
     void tellClosed(Direction direction) {

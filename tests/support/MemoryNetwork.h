@@ -41,6 +41,9 @@ public:
     std::function<Seconds()> latency = [] { return 0.01; };
     /// Sees every message of every link as it is sent, and may change it; false loses it.
     std::function<bool(Direction, QString& message)> filter;
+    /// What the line carries in the place of a message that the filter let through, in order: nothing holds
+    /// it back, and a message held back before may come out together with a later one.
+    std::function<QStringList(Direction, const QString& message)> rewrite;
     /// Sees every message that an end writes, before the line carries or loses it.
     std::function<void(Direction, const QString& message)> tap;
     /// Sees every message that reaches its end, just before that end takes it.
