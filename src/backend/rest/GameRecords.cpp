@@ -13,10 +13,14 @@ constexpr qsizetype longestRoomName = 64;
 constexpr auto cannotPay = "You do not have enough balance for this entry fee.";
 constexpr auto calledOff = "This match was called off, and its entry fees have been refunded.";
 
+/// The app sends the fee as a number, never as typed: digits alone, which Qt's reading of a number would
+/// take with spaces or a sign around them.
 std::optional<Money> feeOf(const Form& form) {
+    const QString text = form.value("bettingAmount");
+    const bool digits = std::ranges::all_of(text, [](QChar c) { return c >= '0' && c <= '9'; });
     bool isNumber = false;
-    const Money fee = form.value("bettingAmount").toLongLong(&isNumber);
-    return isNumber && fee >= 0 && fee <= highestFee ? std::optional(fee) : std::nullopt;
+    const Money fee = text.toLongLong(&isNumber);
+    return digits && isNumber && fee <= highestFee ? std::optional(fee) : std::nullopt;
 }
 
 } // namespace
