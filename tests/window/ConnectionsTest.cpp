@@ -14,6 +14,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -133,6 +134,67 @@ TEST(Connections, AFloodThatReconnectsAndSlowBodiesKeepNoWholeRequestWaiting) {
     EXPECT_EQ(answered, 20);
 }
 
+/// `count` connections that each send a byte every 2 s and connect anew as soon as they are cut, until
+/// `done`; each cut is counted.
+void drip(int port, int count, const std::atomic<bool>& done, std::atomic<long>& cuts) {
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<quint16>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const auto open = [&address](pollfd& one) {
+        one = {.fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), .events = POLLIN};
+        (void)!connect(one.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    };
+    std::vector<pollfd> links(static_cast<std::size_t>(count));
+    std::ranges::for_each(links, open);
+    QElapsedTimer sinceDrip;
+    sinceDrip.start();
+    while (!done) {
+        poll(links.data(), links.size(), 50);
+        for (pollfd& one : links) {
+            char bytes[256];
+            if (one.revents == 0 || recv(one.fd, bytes, sizeof bytes, 0) > 0 || errno == EAGAIN) continue;
+            close(one.fd);
+            ++cuts;
+            open(one);
+        }
+        if (sinceDrip.elapsed() < 2000) continue;
+        sinceDrip.restart();
+        for (const pollfd& one : links) (void)!send(one.fd, "P", 1, MSG_NOSIGNAL);
+    }
+    for (const pollfd& one : links) close(one.fd);
+}
+
+TEST(Connections, ADripThatReconnectsAsFastAsItIsCutKeepsNoRequestWaitingAndLeavesNoMemoryBehind) {
+    // What a sanitizer keeps of freed memory is not what the backend holds.
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:" + sanitizer);
+    const BackendProgram backend;
+    qputenv("ASAN_OPTIONS", sanitizer);
+    const double before = backend.megabytes();
+    // Three hundred, more than the backend keeps, so that each new one makes another make way.
+    std::atomic<bool> done = false;
+    std::atomic<long> cuts = 0;
+    std::vector<std::thread> flood;
+    for (int part = 0; part < 3; ++part)
+        flood.emplace_back(drip, backend.port, 100, std::cref(done), std::ref(cuts));
+    int answered = 0;
+    const int asked = 20;
+    for (int second = 0; second < asked; ++second) {
+        QElapsedTimer took;
+        took.start();
+        answered += answeredWithin(backend, 1) ? 1 : 0;
+        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, 1000 - took.elapsed())));
+    }
+    const double during = backend.megabytes();
+    done = true;
+    for (std::thread& part : flood) part.join();
+    std::printf("The flood was cut %ld times; the backend went from %.0f to %.0f MB.\n", cuts.load(), before,
+                during);
+    EXPECT_EQ(answered, asked);
+    EXPECT_GT(cuts, 10'000) << "the flood was not cut as fast as it came";
+    EXPECT_LT(during - before, 40);
+}
+
 TEST(Connections, WebSocketsStayBelowTheOpenFilesAndPlainRequestsAreAnswered) {
     const int openFiles = 512;
     const BackendProgram backend(openFiles);
@@ -187,6 +249,25 @@ public:
         return send(frame + QByteArray(4, '\0') + text); // A mask of zeros leaves the text as it is.
     }
 
+    /// Reads what comes until `done`, and gives how many times `mark` was in it, or -1 once the backend has
+    /// let the link go.
+    int readUntil(const std::atomic<bool>& done, const QByteArray& mark) const {
+        const timeval patience{.tv_sec = 0, .tv_usec = 100'000};
+        setsockopt(link_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        QByteArray read;
+        int marks = 0;
+        while (!done) {
+            char bytes[65536];
+            const ssize_t now = ::recv(link_, bytes, sizeof bytes, 0);
+            if (now == 0 || (now < 0 && errno != EAGAIN)) return -1;
+            if (now < 0) continue;
+            read += QByteArray(bytes, now);
+            marks += static_cast<int>(read.count(mark));
+            read = read.right(mark.size() - 1);
+        }
+        return marks;
+    }
+
 private:
     bool send(const QByteArray& bytes) const {
         for (qsizetype sent = 0; sent < bytes.size();) {
@@ -222,6 +303,28 @@ TEST(Connections, ARelayClientThatReadsNothingIsLetGoBeforeTheBackendHoldsMuchFo
     EXPECT_LT(made, 6000) << "the relay kept the link";
     EXPECT_LT(after - before, 40) << before << " MB before, " << after << " MB after";
     EXPECT_TRUE(answeredWithin(backend, 5));
+}
+
+TEST(Connections, ARelayClientThatReadsAllIsKeptThroughABurstLargerThanWhatMayBeLeftUnread) {
+    const BackendProgram backend;
+    RawRelayLink link(backend);
+    ASSERT_TRUE(link.sendFrame(R"(["hello",{"userId":"reader"}])"));
+    ASSERT_TRUE(link.sendFrame(R"(["create",{"name":"den","options":{"maxPlayers":2,"emptyRoomTtl":0,)"
+                               R"("properties":{},"lobbyProperties":[]},"player":{"actor":0,"userId":"",)"
+                               R"("nickname":"r","properties":{}}}])"));
+    std::atomic<bool> done = false;
+    int echoes = 0;
+    std::thread reader([&] { echoes = link.readUntil(done, R"(["call",)"); });
+    // 9 MB of calls that come back to their sender, at once.
+    const QByteArray call =
+        R"(["call",{"object":1001,"name":"n","echo":true,"argument":")" + QByteArray(15'000, 'x') + R"("}])";
+    int made = 0;
+    while (made < 600 && link.sendFrame(call)) ++made;
+    QThread::msleep(2000);
+    done = true;
+    reader.join();
+    EXPECT_EQ(made, 600);
+    EXPECT_EQ(echoes, 600);
 }
 
 TEST(Connections, UnfinishedBodiesAreHeldToASizeEachAndAllTogether) {
