@@ -148,7 +148,8 @@ private:
     void handOver(QTcpSocket* socket, Watch& watch) {
         watch.handedOver = true;
         addPendingConnection(socket);
-        // Qt's server began to listen during this signal, which it is therefore not told of; it is told now.
+        // Qt's server took the socket during this signal, and so does not hear it; it is told of what waits
+        // now.
         watch.handingOver = true;
         Q_EMIT socket->readyRead();
         if (const auto found = watched_.find(socket); found != watched_.end())
@@ -180,8 +181,8 @@ private:
     }
 
     void sweep() {
-        // Qt's server drops every tie of a socket whose request it cannot read, this listener's too; such a
-        // socket is let go here once it is closed.
+        // A socket that has closed is let go here at the latest, whether or not this listener heard of it, so
+        // that none stays counted against the connections.
         std::erase_if(watched_, [](const auto& entry) {
             const bool lost = entry.first->state() == QAbstractSocket::UnconnectedState;
             if (lost) entry.first->deleteLater();
