@@ -177,12 +177,13 @@ TEST(Connections, ADripThatReconnectsAsFastAsItIsCutKeepsNoRequestWaitingAndLeav
     std::vector<std::thread> flood;
     for (int part = 0; part < 3; ++part)
         flood.emplace_back(drip, backend.port, 100, std::cref(done), std::ref(cuts));
+    // A second for each in a build without sanitizers, as tools/stress-backend drip shows; twice that here.
     int answered = 0;
     const int asked = 20;
     for (int second = 0; second < asked; ++second) {
         QElapsedTimer took;
         took.start();
-        answered += answeredWithin(backend, 1) ? 1 : 0;
+        answered += answeredWithin(backend, 2) ? 1 : 0;
         QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, 1000 - took.elapsed())));
     }
     const double during = backend.megabytes();
