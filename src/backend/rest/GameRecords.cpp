@@ -1,6 +1,7 @@
 #include "backend/rest/GameRecords.h"
 
 #include "backend/core/TimedWork.h"
+#include "backend/wallet/Amounts.h"
 
 namespace marvolt::backend {
 namespace {
@@ -13,14 +14,8 @@ constexpr qsizetype longestRoomName = 64;
 constexpr auto cannotPay = "You do not have enough balance for this entry fee.";
 constexpr auto calledOff = "This match was called off, and its entry fees have been refunded.";
 
-/// The app sends the fee as a number, never as typed: digits alone, which Qt's reading of a number would
-/// take with spaces or a sign around them.
 std::optional<Money> feeOf(const Form& form) {
-    const QString text = form.value("bettingAmount");
-    const bool digits = std::ranges::all_of(text, [](QChar c) { return c >= '0' && c <= '9'; });
-    bool isNumber = false;
-    const Money fee = text.toLongLong(&isNumber);
-    return digits && isNumber && fee <= highestFee ? std::optional(fee) : std::nullopt;
+    return readFee(form.value("bettingAmount"), highestFee);
 }
 
 } // namespace
