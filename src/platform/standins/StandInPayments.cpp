@@ -167,7 +167,7 @@ Routine StandInPayments::checkOutOrder(Order order, std::shared_ptr<PluginListen
                             : choice == "Decline" ? "Transaction declined"
                             : failed              ? gatewayError
                                                   : "Transaction cancelled by the user";
-    const Json::Object told = result;
+    const Json::Object unfinished = result;
     const QStringList values = finish(status, message, true);
     Form notice;
     const QStringList names{"orderId",     "orderAmount", "referenceId", "txStatus",
@@ -177,7 +177,7 @@ Routine StandInPayments::checkOutOrder(Order order, std::shared_ptr<PluginListen
     // The app confirms the result with the merchant as well, so a notice that does not arrive is no error.
     co_await notify(order.notifyUrl, notice);
     if (failed) {
-        result = told;
+        result = unfinished;
         finish("ERROR", gatewayError, false);
     }
     callBack(listener, "onPaymentInit", {QString::fromUtf8(Json::object(result).compact())});
