@@ -30,6 +30,9 @@ WebSocketLink::~WebSocketLink() {
 void WebSocketLink::send(const QString& message) {
     if (socket_->state() != QAbstractSocket::ConnectedState) return;
     unsent_ += socket_->sendTextMessage(message);
+    // Handed to the system at once, so that only what a peer has left unread counts, and not what this end
+    // has not yet come round to write while it answers a burst of requests.
+    socket_->flush();
     if (unsent_ > mostUnsent) socket_->abort();
 }
 

@@ -100,6 +100,18 @@ TEST(FullDisk, NothingIsAcknowledgedThatIsNotOnDiskAndWritesWorkAgainOnceThereIs
             .status;
     };
     const QString first = deposit("10")["data"]["txnid"].string();
+    // A deposit page, opened while there is room.
+    const QUrl page(QString(testing::World::baseUrl) + "api/testtxn/" + QString::number(asha.account.id));
+    const auto asAsha = [&](HttpRequest request) {
+        request.headers["authorization"] =
+            "Basic " + QString("%1:%2").arg(asha.account.id).arg(asha.token).toUtf8().toBase64();
+        return world.backend().answer(request);
+    };
+    const QString ticket = QString::fromUtf8(asAsha(HttpRequest::get(page)).body)
+                               .section("name=\"ticket\" value=\"", 1)
+                               .section('"', 0, 0);
+    const HttpRequest payOnPage =
+        HttpRequest::post(page, {{"ticket", ticket}, {"amount", "40"}, {"result", "pay"}});
 
     // The disk fills during a sign-up, and during the payment of a deposit.
     disk.full = true;
@@ -110,17 +122,20 @@ TEST(FullDisk, NothingIsAcknowledgedThatIsNotOnDiskAndWritesWorkAgainOnceThereIs
     EXPECT_EQ(Json::parse(refused.body)["message"].string(),
               "The server could not save that. Please try again in a while.");
     EXPECT_EQ(pay(first, "10"), 503);
+    EXPECT_EQ(asAsha(payOnPage).status, 503);
     EXPECT_EQ(world.core().ledger.balanceOf(asha.account.id).main, 500);
 
     // Once there is room, every call that is answered as done is kept.
     disk.full = false;
     EXPECT_EQ(pay(first, "10"), 200);
+    // The page whose payment could not be saved takes it now.
+    EXPECT_EQ(Json::parse(asAsha(payOnPage).body)["status"].integer(), 1);
     const QString second = deposit("20")["data"]["txnid"].string();
     ASSERT_FALSE(second.isEmpty());
     EXPECT_EQ(pay(second, "20"), 200);
     const testing::World::Player chandra = world.addPlayer("Chandra");
     world.restartBackend();
-    EXPECT_EQ(world.core().ledger.balanceOf(asha.account.id).main, 530);
+    EXPECT_EQ(world.core().ledger.balanceOf(asha.account.id).main, 570);
     EXPECT_TRUE(world.core().accounts.playerOf(chandra.token));
     EXPECT_FALSE(world.core().accounts.byMobile("9000000002"));
 }

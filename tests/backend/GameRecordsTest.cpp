@@ -110,7 +110,7 @@ TEST_F(GameRecords, NobodyCanStakeOrEndAnotherPlayersMatch) {
     EXPECT_EQ(call("end-game", asha, code, "Y")["status"], 0) << "Bilal never agreed to play";
     EXPECT_THAT(money(), ElementsAre(500, 500));
 
-    for (const char* fee : {"-50", "", "5e1", "501", "99999999999"})
+    for (const char* fee : {"-50", "", "5e1", "501", "99999999999", " 5", "5 ", "+5"})
         EXPECT_EQ(create(asha, bilal, fee, QString("room ") + fee)["status"], 0) << fee;
     EXPECT_EQ(create(asha, asha)["status"], 0);
     EXPECT_THAT(money(), ElementsAre(500, 500));

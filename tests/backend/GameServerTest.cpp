@@ -69,6 +69,11 @@ TEST_F(GameServer, MatchesOnlyEqualTermsAndRefundsThoseWhoWaitInVain) {
     EXPECT_EQ(bala.balance(), (Balance{500, 0}));
     EXPECT_EQ(bala.ask("join")["joined"], 0);
     for (const int fee : {501, 0, -5}) EXPECT_EQ(asha.sit(2, fee)["status"], 0);
+    for (const char* fee : {" 5", "5 ", "+5"}) {
+        const Json terms = Json::object({{"no_of_players", 2}, {"room_fee", fee}, {"no_of_tokens", "2"}});
+        EXPECT_EQ(asha.ask("joinPublicTabel", terms)["status"], 0) << fee;
+    }
+    EXPECT_EQ(asha.balance(), (Balance{500, 0}));
 }
 
 TEST_F(GameServer, SeatsAPrivateTableByItsCodeUntilItIsFull) {

@@ -75,6 +75,41 @@ TEST_F(WalletCalls, TheAppsReportOfACancelYieldsToTheGatewaysWord) {
     EXPECT_EQ(world.backend().gateway.find(txnid)->stateCode(), "S");
 }
 
+TEST(UnpaidDeposits, FailAfterTheirLifetimeThroughARestartYetALatePaymentCounts) {
+    testing::World world(1, testing::World::Storage::Disk);
+    const testing::World::Player player = world.addPlayer("Asha");
+    const Seconds lifetime = world.core().settings.unpaidDepositLifetime;
+    const auto post = [&](const QString& path, Form form) {
+        form.add("token", player.token);
+        return world.post(path, form)["data"];
+    };
+    const auto state = [&](const QString& id) { return world.backend().gateway.find(id)->stateCode(); };
+    const auto balance = [&] { return world.core().ledger.balanceOf(player.account.id).main; };
+    const QString card = post("payu-init", {{"amount", "100"}})["txnid"].string();
+    world.advance(lifetime / 2);
+    const QString order =
+        post("cforder", {{"orderAmount", "200"}, {"paymentMode", "all"}})["mOrderId"].string();
+    world.advance(lifetime / 2 - 1);
+    EXPECT_EQ(state(card), "P");
+    world.advance(2);
+    EXPECT_EQ(state(card), "F");
+    EXPECT_EQ(state(order), "P");
+    // The order's lifetime runs on across a restart.
+    world.restartBackend();
+    world.advance(lifetime / 2);
+    EXPECT_EQ(state(order), "F");
+    EXPECT_EQ(balance(), 500);
+    EXPECT_EQ(world.core().ledger.entriesOf(player.account.id).size(), 1U);
+
+    // The gateway's word that one was paid after all outweighs the server's guess.
+    Form notice{{"txnid", card}, {"amount", "100"}, {"status", "success"}, {"mihpayid", "9"}};
+    notice.add("hash", gatewaySignature(testing::World::gatewayKey, {card, "100", "success", "9"}));
+    world.backend().answer(
+        HttpRequest::post(QUrl(QString(testing::World::baseUrl) + "api/payu-notify"), notice));
+    EXPECT_EQ(state(card), "S");
+    EXPECT_EQ(balance(), 600);
+}
+
 TEST_F(WalletCalls, AnOrderIsConfirmedBySignedResultOrNoticeWhicheverComesFirst) {
     const Json order = post("cforder", {{"orderAmount", "200"}, {"paymentMode", "upi"}})["data"];
     EXPECT_EQ(order.members()[6].first, "cftoken");
@@ -95,6 +130,10 @@ TEST_F(WalletCalls, AnOrderIsConfirmedBySignedResultOrNoticeWhicheverComesFirst)
     Form confirmed = result;
     confirmed.add("signature", gatewaySignature(testing::World::gatewayKey, values));
     EXPECT_EQ(post("cfstatus", confirmed)["message"].string(), "₹ 200 has been added to your wallet.");
+    // The same result sent again adds nothing, and says so.
+    const Json again = post("cfstatus", confirmed);
+    EXPECT_EQ(again["status"].integer(), 0);
+    EXPECT_EQ(again["message"].string(), "This payment has been added to your wallet already.");
     EXPECT_EQ(balance().main, 700);
 }
 

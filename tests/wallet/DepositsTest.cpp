@@ -56,6 +56,18 @@ TEST_F(Deposits, ADeclinedPaymentCreditsNothingAndACancelIsReportedAndExplained)
     EXPECT_EQ(balance().main, 500);
 }
 
+TEST_F(Deposits, APaymentThatTheGatewayCouldNotFinishEndsAsFailedAtTheServerByItsNotice) {
+    // "Wallets and more" posts no result of its own: only the gateway's notice ends the deposit.
+    for (const char* gateway : {"CashFree", "UPI", "PayKun"}) {
+        addMoney(gateway, "100");
+        checkOut("Error");
+        const auto deposits = world.backend().gateway.depositsOf(player.account.id);
+        ASSERT_FALSE(deposits.empty());
+        EXPECT_EQ(deposits.front().stateCode(), "F") << gateway;
+    }
+    EXPECT_EQ(balance().main, 500);
+}
+
 TEST_F(Deposits, ASetUpWhoseAmountIsNoNumberStartsNoPayment) {
     phone.network.script("payu-init", R"({"status":1,"message":"","data":{"txnid":"t1","amount":"lots"}})");
     addMoney("PayKun", "100");

@@ -14,6 +14,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -135,6 +136,68 @@ TEST(Connections, AFloodThatReconnectsAndSlowBodiesKeepNoWholeRequestWaiting) {
     EXPECT_EQ(answered, 20);
 }
 
+/// `count` connections that each send a byte every 2 s and connect anew as soon as they are cut, until
+/// `done`; each cut is counted.
+void drip(int port, int count, const std::atomic<bool>& done, std::atomic<long>& cuts) {
+    const sockaddr_in address{.sin_family = AF_INET,
+                              .sin_port = htons(static_cast<quint16>(port)),
+                              .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const auto open = [&address](pollfd& one) {
+        one = {.fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0), .events = POLLIN};
+        (void)!connect(one.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    };
+    std::vector<pollfd> links(static_cast<std::size_t>(count));
+    std::ranges::for_each(links, open);
+    QElapsedTimer sinceDrip;
+    sinceDrip.start();
+    while (!done) {
+        poll(links.data(), links.size(), 50);
+        for (pollfd& one : links) {
+            char bytes[256];
+            if (one.revents == 0 || recv(one.fd, bytes, sizeof bytes, 0) > 0 || errno == EAGAIN) continue;
+            close(one.fd);
+            ++cuts;
+            open(one);
+        }
+        if (sinceDrip.elapsed() < 2000) continue;
+        sinceDrip.restart();
+        for (const pollfd& one : links) (void)!send(one.fd, "P", 1, MSG_NOSIGNAL);
+    }
+    for (const pollfd& one : links) close(one.fd);
+}
+
+TEST(Connections, ADripThatReconnectsAsFastAsItIsCutKeepsNoRequestWaitingAndLeavesNoMemoryBehind) {
+    // What a sanitizer keeps of freed memory is not what the backend holds.
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:" + sanitizer);
+    const BackendProgram backend;
+    qputenv("ASAN_OPTIONS", sanitizer);
+    const double before = backend.megabytes();
+    // Three hundred, more than the backend keeps, so that each new one makes another make way.
+    std::atomic<bool> done = false;
+    std::atomic<long> cuts = 0;
+    std::vector<std::thread> flood;
+    for (int part = 0; part < 3; ++part)
+        flood.emplace_back(drip, backend.port, 100, std::cref(done), std::ref(cuts));
+    // A second for each in a build without sanitizers, as tools/stress-backend drip shows; twice that here.
+    int answered = 0;
+    const int asked = 20;
+    for (int second = 0; second < asked; ++second) {
+        QElapsedTimer took;
+        took.start();
+        answered += answeredWithin(backend, 2) ? 1 : 0;
+        QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, 1000 - took.elapsed())));
+    }
+    const double during = backend.megabytes();
+    done = true;
+    for (std::thread& part : flood) part.join();
+    std::printf("The flood was cut %ld times; the backend went from %.0f to %.0f MB.\n", cuts.load(), before,
+                during);
+    EXPECT_EQ(answered, asked);
+    EXPECT_GT(cuts, 10'000) << "the flood was not cut as fast as it came";
+    EXPECT_LT(during - before, 40);
+}
+
 TEST(Connections, WebSocketsStayBelowTheOpenFilesAndPlainRequestsAreAnswered) {
     const int openFiles = 512;
     const BackendProgram backend(openFiles);
@@ -155,17 +218,12 @@ TEST(Connections, WebSocketsStayBelowTheOpenFilesAndPlainRequestsAreAnswered) {
     EXPECT_TRUE(answeredWithin(backend, 5));
 }
 
-/// A link to the room relay over a plain socket, which either reads nothing or reads all that comes.
+/// A link to the room relay over a plain socket, which reads only when told to.
 class RawRelayLink {
 public:
-    enum class Reading { Nothing, Everything };
-
-    explicit RawRelayLink(const BackendProgram& backend, Reading reading = Reading::Nothing)
-        : link_(socket(AF_INET, SOCK_STREAM, 0)) {
-        if (reading == Reading::Nothing) {
-            const int small = 4096;
-            setsockopt(link_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-        }
+    explicit RawRelayLink(const BackendProgram& backend) : link_(socket(AF_INET, SOCK_STREAM, 0)) {
+        const int small = 4096;
+        setsockopt(link_, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
         const timeval patience{.tv_sec = 5, .tv_usec = 0};
         setsockopt(link_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
         sockaddr_in address{};
@@ -176,21 +234,9 @@ public:
         EXPECT_TRUE(send("GET /rooms HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: "
                          "Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: "
                          "13\r\n\r\n"));
-        if (reading == Reading::Everything) {
-            reader_ = std::thread([this] {
-                std::vector<char> buffer(64 * 1024);
-                ssize_t read = 0;
-                while ((read = ::recv(link_, buffer.data(), buffer.size(), 0)) > 0) received_ += read;
-                ended_ = true;
-            });
-        }
         QThread::msleep(200);
     }
-    ~RawRelayLink() {
-        ::shutdown(link_, SHUT_RDWR);
-        if (reader_.joinable()) reader_.join();
-        ::close(link_);
-    }
+    ~RawRelayLink() { ::close(link_); }
     RawRelayLink(const RawRelayLink&) = delete;
 
     /// Says who it is and opens a room of its own, in which its calls come back to it.
@@ -214,9 +260,24 @@ public:
         return send(frame + QByteArray(4, '\0') + text); // A mask of zeros leaves the text as it is.
     }
 
-    /// What a reading link has taken in, and whether the backend has ended it.
-    qint64 received() const { return received_; }
-    bool ended() const { return ended_; }
+    /// Reads what comes until `done`, and gives how many times `mark` was in it, or -1 once the backend has
+    /// let the link go.
+    int readUntil(const std::atomic<bool>& done, const QByteArray& mark) const {
+        const timeval patience{.tv_sec = 0, .tv_usec = 100'000};
+        setsockopt(link_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        QByteArray read;
+        int marks = 0;
+        while (!done) {
+            char bytes[65536];
+            const ssize_t now = ::recv(link_, bytes, sizeof bytes, 0);
+            if (now == 0 || (now < 0 && errno != EAGAIN)) return -1;
+            if (now < 0) continue;
+            read += QByteArray(bytes, now);
+            marks += static_cast<int>(read.count(mark));
+            read = read.right(mark.size() - 1);
+        }
+        return marks;
+    }
 
 private:
     bool send(const QByteArray& bytes) const {
@@ -229,9 +290,6 @@ private:
     }
 
     const int link_;
-    std::thread reader_;
-    std::atomic<qint64> received_ = 0;
-    std::atomic<bool> ended_ = false;
 };
 
 /// A call of 15 kB that the relay sends back to its caller.
@@ -257,23 +315,21 @@ TEST(Connections, ARelayClientThatReadsNothingIsLetGoBeforeTheBackendHoldsMuchFo
     EXPECT_TRUE(answeredWithin(backend, 5));
 }
 
-TEST(Connections, ARelayClientThatReadsEverythingKeepsItsLinkHoweverMuchHasPassedOverIt) {
+TEST(Connections, ARelayClientThatReadsAllIsKeptThroughABurstLargerThanWhatMayBeLeftUnread) {
     const BackendProgram backend;
-    RawRelayLink link(backend, RawRelayLink::Reading::Everything);
+    RawRelayLink link(backend);
     link.openRoom();
-    // Far more in all than the relay lets a link owe its peer, at 1.5 MB/s, which the relay keeps up with.
-    const int calls = 500;
+    std::atomic<bool> done = false;
+    int echoes = 0;
+    std::thread reader([&] { echoes = link.readUntil(done, R"(["call",)"); });
+    // 9 MB of calls that come back to their sender, at once.
     int made = 0;
-    while (made < calls && link.sendFrame(echoedCall)) {
-        if (++made % 10 == 0) QThread::msleep(100);
-    }
-    QElapsedTimer waited;
-    waited.start();
-    while (link.received() < calls * echoedCall.size() && !link.ended() && waited.elapsed() < 5000)
-        QThread::msleep(50);
-    EXPECT_EQ(made, calls);
-    EXPECT_FALSE(link.ended()) << "the relay let go a link that read everything";
-    EXPECT_GE(link.received(), calls * echoedCall.size());
+    while (made < 600 && link.sendFrame(echoedCall)) ++made;
+    QThread::msleep(2000);
+    done = true;
+    reader.join();
+    EXPECT_EQ(made, 600);
+    EXPECT_EQ(echoes, 600);
 }
 
 TEST(Connections, UnfinishedBodiesAreHeldToASizeEachAndAllTogether) {

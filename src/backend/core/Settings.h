@@ -21,6 +21,9 @@ struct Settings {
 
     /// How long a play-money withdrawal waits before it is paid out.
     Seconds payoutDelay = 60;
+    /// A deposit that no payment has been reported on this long after it was opened has failed, as the
+    /// gateway would have told of one that went through long before.
+    Seconds unpaidDepositLifetime = 30 * 60;
 
     /// Connections of the HTTP port: at most this many at once, one that has no whole request making way for
     /// a new one.

@@ -1,5 +1,7 @@
 #include "backend/ludo/GameServer.h"
 
+#include "backend/wallet/Amounts.h"
+
 namespace marvolt::backend {
 namespace {
 
@@ -10,8 +12,9 @@ constexpr auto seatedElsewhere = "You are already playing at another table.";
 TableTerms readTerms(const Json& payload, bool isPrivate) {
     const int tokens = payload["no_of_tokens"].asInteger();
     if (tokens != 2 && tokens != 4) throw JsonError("a seat has 2 or 4 tokens");
-    return {payload["no_of_players"].asInteger(2, rules::seatCount), tokens,
-            payload["room_fee"].asInteger(1, highestFee), isPrivate};
+    const auto fee = readFee(payload["room_fee"].asText(), highestFee);
+    if (!fee || *fee < 1) throw JsonError("an entry fee is a whole number of rupees");
+    return {payload["no_of_players"].asInteger(2, rules::seatCount), tokens, *fee, isPrivate};
 }
 
 } // namespace

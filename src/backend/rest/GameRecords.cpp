@@ -1,6 +1,7 @@
 #include "backend/rest/GameRecords.h"
 
 #include "backend/core/TimedWork.h"
+#include "backend/wallet/Amounts.h"
 
 namespace marvolt::backend {
 namespace {
@@ -14,9 +15,7 @@ constexpr auto cannotPay = "You do not have enough balance for this entry fee.";
 constexpr auto calledOff = "This match was called off, and its entry fees have been refunded.";
 
 std::optional<Money> feeOf(const Form& form) {
-    bool isNumber = false;
-    const Money fee = form.value("bettingAmount").toLongLong(&isNumber);
-    return isNumber && fee >= 0 && fee <= highestFee ? std::optional(fee) : std::nullopt;
+    return readFee(form.value("bettingAmount"), highestFee);
 }
 
 } // namespace

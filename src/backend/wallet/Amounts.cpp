@@ -20,4 +20,11 @@ AmountReading readAmount(const QString& text, Money highest) {
     return {.amount = amount};
 }
 
+std::optional<Money> readFee(const QString& text, Money highest) {
+    const bool digits = std::ranges::all_of(text, [](QChar c) { return c >= '0' && c <= '9'; });
+    bool isNumber = false;
+    const Money fee = text.toLongLong(&isNumber);
+    return digits && isNumber && fee <= highest ? std::optional(fee) : std::nullopt;
+}
+
 } // namespace marvolt::backend

@@ -18,4 +18,8 @@ struct AmountReading {
 /// A whole number of rupees from 1 to `highest`.
 AmountReading readAmount(const QString& text, Money highest);
 
+/// An entry fee from 0 to `highest`, as the app sends it, never as typed: digits alone, where Qt's reading of
+/// a number would take " 5" or "+5" as well.
+std::optional<Money> readFee(const QString& text, Money highest);
+
 } // namespace marvolt::backend

@@ -108,6 +108,8 @@ Json DepositCalls::confirmOrder(const Account& player, const Form& form) {
                                                       : result == "CANCELLED" ? Deposit::State::Cancelled
                                                                               : Deposit::State::Failed);
     if (settled->state != Deposit::State::Paid) return refusal("The payment did not go through.");
+    if (!gateway_.confirmOnce(deposit->id))
+        return refusal("This payment has been added to your wallet already.");
     return success(QString("%1 has been added to your wallet.").arg(rupees(settled->amount)));
 }
 
@@ -162,11 +164,12 @@ HttpResponse DepositCalls::payOnPage(UserId user, const Form& form) {
     }
     const AmountReading reading = readAmount(form.value("amount"), Gateway::highestDeposit);
     if (!reading.amount) return jsonResponse(refusal(reading.complaint));
-    closeTicket(ticket->first);
 
     const Deposit deposit = gateway_.open(user, "P", *reading.amount, "page");
     const bool paid = result == "pay";
     gateway_.settle(deposit.id, paid ? Deposit::State::Paid : Deposit::State::Failed);
+    // Used up only once the payment is saved: one that could not be, as on a full disk, may be tried again.
+    closeTicket(ticket->first);
     return jsonResponse(paid ? success(rupees(deposit.amount) + " has been added to your wallet.")
                              : refusal("The payment did not go through."));
 }

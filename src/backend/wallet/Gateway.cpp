@@ -1,6 +1,7 @@
 #include "backend/wallet/Gateway.h"
 
 #include "backend/core/Secrets.h"
+#include "backend/core/TimedWork.h"
 #include "wire/GatewaySignature.h"
 
 namespace marvolt::backend {
@@ -46,8 +47,18 @@ Gateway::Gateway(Core& core) : core_(core) {
         amount INTEGER NOT NULL,
         mode TEXT NOT NULL,
         state TEXT NOT NULL,
-        created_at INTEGER NOT NULL))");
+        created_at INTEGER NOT NULL,
+        confirmed INTEGER NOT NULL DEFAULT 0))");
+    // Of the deposits stored before the app's confirmations were kept, those that had ended count as told.
+    if (!core_.database.row("SELECT 1 FROM pragma_table_info('deposits') WHERE name = 'confirmed'")) {
+        core_.database.run("ALTER TABLE deposits ADD COLUMN confirmed INTEGER NOT NULL DEFAULT 0");
+        core_.database.run("UPDATE deposits SET confirmed = 1 WHERE state != 'P'");
+    }
     core_.database.run("CREATE INDEX IF NOT EXISTS deposits_by_user ON deposits (user_id)");
+    core_.database.run(
+        "CREATE INDEX IF NOT EXISTS pending_deposits ON deposits (created_at) WHERE state = 'P'");
+    // Those left pending when the backend last stopped are waited for as if it had run on.
+    awaitOldestUnpaid();
     // The gateway posts its notices as forms, like the app; they carry no session.
     core_.router.page(
         "/api/payu-notify",
@@ -65,7 +76,29 @@ Deposit Gateway::open(UserId user, const QString& type, Money amount, const QStr
     core_.database.run("INSERT INTO deposits (id, user_id, type, amount, mode, state, created_at) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?)",
                        {deposit.id, user, type, amount, mode, deposit.stateCode(), deposit.createdAt});
+    if (!unpaidExpiry_) awaitOldestUnpaid();
     return deposit;
+}
+
+void Gateway::failUnpaid() {
+    const qint64 openedBy =
+        core_.clock.unixMilliseconds() - static_cast<qint64>(core_.settings.unpaidDepositLifetime * 1000);
+    for (const Row& row :
+         core_.database.rows("SELECT id FROM deposits WHERE state = 'P' AND created_at <= ?", {openedBy}))
+        settle(row.text("id"), Deposit::State::Failed, false);
+    awaitOldestUnpaid();
+}
+
+void Gateway::awaitOldestUnpaid() {
+    const auto oldest =
+        core_.database.row("SELECT min(created_at) AS opened FROM deposits WHERE state = 'P'");
+    if (!oldest || oldest->text("opened").isEmpty()) return unpaidExpiry_.reset();
+    const qint64 dueAt =
+        oldest->number("opened") + static_cast<qint64>(core_.settings.unpaidDepositLifetime * 1000);
+    const Seconds wait =
+        std::max<Seconds>(0, static_cast<double>(dueAt - core_.clock.unixMilliseconds()) / 1000);
+    unpaidExpiry_ = core_.clock.after(
+        wait, [this] { doUntilSaved(core_.clock, *unpaidExpiry_, [this] { failUnpaid(); }); });
 }
 
 std::optional<Deposit> Gateway::find(const QString& id) {
@@ -94,6 +127,10 @@ std::optional<Deposit> Gateway::settle(const QString& id, Deposit::State state, 
             core_.ledger.post({deposit->user, deposit->type, "deposit:" + id, {.main = deposit->amount}});
     });
     return find(id);
+}
+
+bool Gateway::confirmOnce(const QString& id) {
+    return core_.database.run("UPDATE deposits SET confirmed = 1 WHERE id = ? AND confirmed = 0", {id}) == 1;
 }
 
 QString Gateway::sign(const QStringList& values) const {

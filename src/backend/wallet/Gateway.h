@@ -4,6 +4,8 @@
 //
 // The gateway tells two ways: a notice of its own to the address given with the payment ("payu-notify",
 // "cf-notify"), and the signed result that the app passes on ("cfstatus"). Whichever comes first settles it.
+// A deposit of which neither tells within the settings' lifetime, as when the app was closed at the checkout,
+// has failed; should the gateway still say later that it was paid, it is credited then.
 #pragma once
 
 #include "backend/core/Core.h"
@@ -47,6 +49,10 @@ public:
     /// report that it was not.
     std::optional<Deposit> settle(const QString& id, Deposit::State state, bool gatewaysWord = true);
 
+    /// Whether the app is told now for the first time that the paid deposit has been added: a result that it
+    /// sends again is told that it was added already.
+    bool confirmOnce(const QString& id);
+
     QString sign(const QStringList& values) const;
     bool isSigned(const QStringList& values, const QString& signature) const;
 
@@ -63,11 +69,17 @@ private:
         QString unknown;
     };
 
+    /// Fails the deposits that have been pending for their lifetime, then waits for the next to do so.
+    void failUnpaid();
+    void awaitOldestUnpaid();
+
     HttpResponse answerCardNotice(const Form& notice);
     HttpResponse answerOrderNotice(const Form& notice);
     HttpResponse answer(const Notice& notice);
 
     Core& core_;
+    /// Set while a pending deposit is waited for.
+    std::optional<Subscription> unpaidExpiry_;
 };
 
 } // namespace marvolt::backend

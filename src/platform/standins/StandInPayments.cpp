@@ -119,15 +119,16 @@ Routine StandInPayments::checkOutCard(std::shared_ptr<PluginObject> parameters,
 
     const QString choice = co_await ask("PayU", amount, parameters->get("firstName"));
     if (choice == "Cancel") co_return callBack(listener, "onPaymentCancel", {false});
-    if (choice == "Error") co_return callBack(listener, "onError", {QString(gatewayError)});
 
+    // A payment that the gateway could not finish has failed, and the merchant is told so as of any other.
     const bool paid = choice == "Pay";
     const QString status = paid ? "success" : "failure";
     const QString paymentId = freshId();
     Form notice{{"txnid", txnid}, {"amount", amount}, {"status", status}, {"mihpayid", paymentId}};
     notice.add("hash", gatewaySignature(key_, {txnid, amount, status, paymentId}));
-    if (!co_await notify(parameters->get(paid ? "surl" : "furl"), notice))
-        co_return callBack(listener, "onError", {QString(unreachedMerchant)});
+    const bool noted = co_await notify(parameters->get(paid ? "surl" : "furl"), notice);
+    if (choice == "Error") co_return callBack(listener, "onError", {QString(gatewayError)});
+    if (!noted) co_return callBack(listener, "onError", {QString(unreachedMerchant)});
 
     const QString result = QString::fromUtf8(
         Json::object({{"txnid", txnid}, {"status", status}, {"mihpayid", paymentId}}).compact());
@@ -158,22 +159,26 @@ Routine StandInPayments::checkOutOrder(Order order, std::shared_ptr<PluginListen
     }
     const QString choice =
         co_await ask(order.mode == "upi" ? "Cashfree UPI" : "Cashfree", order.amount, order.payer);
-    if (choice == "Error") {
+    // The app is told of an error unsigned, as the gateway has no result to vouch for; the merchant is told
+    // that the payment failed, as of one declined.
+    const bool failed = choice == "Error";
+    const QString status = choice == "Pay" ? "SUCCESS" : choice == "Cancel" ? "CANCELLED" : "FAILED";
+    const QString message = choice == "Pay"       ? "Transaction successful"
+                            : choice == "Decline" ? "Transaction declined"
+                            : failed              ? gatewayError
+                                                  : "Transaction cancelled by the user";
+    const Json::Object unfinished = result;
+    const QStringList values = finish(status, message, true);
+    Form notice;
+    const QStringList names{"orderId",     "orderAmount", "referenceId", "txStatus",
+                            "paymentMode", "txMsg",       "txTime"};
+    for (qsizetype i = 0; i < names.size(); ++i) notice.add(names[i], values[i]);
+    notice.add("signature", Json::object(result)["signature"].string());
+    // The app confirms the result with the merchant as well, so a notice that does not arrive is no error.
+    co_await notify(order.notifyUrl, notice);
+    if (failed) {
+        result = unfinished;
         finish("ERROR", gatewayError, false);
-    } else {
-        const QString status = choice == "Pay" ? "SUCCESS" : choice == "Decline" ? "FAILED" : "CANCELLED";
-        const QString message = choice == "Pay"       ? "Transaction successful"
-                                : choice == "Decline" ? "Transaction declined"
-                                                      : "Transaction cancelled by the user";
-        const QStringList values = finish(status, message, true);
-        Form notice;
-        const QStringList names{"orderId",     "orderAmount", "referenceId", "txStatus",
-                                "paymentMode", "txMsg",       "txTime"};
-        for (qsizetype i = 0; i < names.size(); ++i) notice.add(names[i], values[i]);
-        notice.add("signature", Json::object(result)["signature"].string());
-        // The app confirms the result with the merchant as well, so a notice that does not arrive is no
-        // error.
-        co_await notify(order.notifyUrl, notice);
     }
     callBack(listener, "onPaymentInit", {QString::fromUtf8(Json::object(result).compact())});
 }
