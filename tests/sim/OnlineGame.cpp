@@ -37,7 +37,23 @@ public:
             trial_.note(timeline_.now(), player.player.account.name,
                         (direction == Direction::ToServer ? "sends " : "is sent ") + frame);
             hear(player, direction, frame);
+            if (direction == Direction::ToApp && isPrompt(frame))
+                promptsSent_[&player][frame].push_back(now());
         };
+        player.phone.network.arrival = [this, &player](Direction direction, const QString& frame) {
+            if (direction != Direction::ToApp || !isPrompt(frame)) return;
+            std::deque<Seconds>& sent = promptsSent_[&player][frame];
+            // A prompt that the line made up, or repeated, came as late as nothing that the server sent.
+            if (sent.empty()) return;
+            promptLateness_[&player] = now() - sent.front();
+            sent.pop_front();
+        };
+    }
+
+    /// How long the last prompt to roll or move that reached the player had been on its way.
+    Seconds promptLateness(const OnlinePlayer& player) const {
+        const auto found = promptLateness_.find(&player);
+        return found == promptLateness_.end() ? 0 : found->second;
     }
 
     /// The tokens as the last list sent showed them, while no move can have changed them since.
@@ -52,6 +68,12 @@ public:
     const std::optional<Json>& ending() const { return ending_; }
 
 private:
+    Seconds now() const { return timeline_.now(); }
+
+    static bool isPrompt(const QString& frame) {
+        return frame.startsWith(R"(42["make_diceroll")") || frame.startsWith(R"(42["make_move")");
+    }
+
     void hear(const OnlinePlayer& player, Direction direction, const QString& frame) {
         const std::optional<SocketIoPacket> packet = SocketIoPacket::decode(frame);
         // The numbers of acknowledgements begin anew on each connection.
@@ -103,6 +125,9 @@ private:
 
     const Trial& trial_;
     const Timeline& timeline_;
+    /// When each prompt that is on its way to a player was sent, by its text.
+    std::map<const OnlinePlayer*, std::map<QString, std::deque<Seconds>>> promptsSent_;
+    std::map<const OnlinePlayer*, Seconds> promptLateness_;
     std::map<QString, int> seatOfRecord_;
     std::optional<referee::Board> board_;
     std::optional<Roll> roll_;
@@ -143,6 +168,8 @@ public:
     /// The seats that played the game, and the order in which the rules end it; nothing while it goes on.
     const std::vector<int>& seated() const { return seated_; }
     const std::optional<std::vector<int>>& ranking() const { return ranking_; }
+    /// When the server last asked the seat in turn to roll or move, by what changed on its table.
+    Seconds promptedAt() const { return promptedAt_; }
     /// The seats that have brought all their tokens home, in that order, and those seen to leave or be
     /// removed, by the last step of the game that the watch saw.
     const std::vector<int>& finished() const { return finished_; }
@@ -338,9 +365,11 @@ private:
         return expected;
     }
 
+public:
     /// What a turn that runs out lasts at least, by the countdown that the app shows.
     static constexpr Seconds shortestTurn = 30;
 
+private:
     Wire& wire_;
     std::optional<Step> last_;
     bool awaited_ = false;
@@ -480,7 +509,9 @@ private:
     }
 
     void setManners() {
-        if (trial_.strict) world_.backend().ludo.manners = backend::TableManners::strict();
+        backend::TableManners& manners = world_.backend().ludo.manners;
+        if (trial_.strict) manners = backend::TableManners::strict();
+        if (trial_.unkind && !trial_.strict) manners.refusesLegalMoves = 0.05;
     }
 
     /// A game cut short by a restart is refunded, and its players find themselves back in the lobby.
@@ -552,7 +583,37 @@ private:
             if (*seat != game.turn() || player.canGoOn()) lastAble = world_.timeline.now();
             require(waited < 5 || waited > 28 || world_.timeline.now() - lastAble < 3,
                     "a connected player has no way to go on");
+            // A rejoin answer tells nothing of when the turn began, so only a player that kept its line
+            // counts.
+            if (awaited && waited > 1 && player.undisturbed())
+                judgeTurnShown(*table, *seat, *awaited, wire_.promptLateness(player));
         }
+    }
+
+    /// While the server waits for a seat, only that seat's countdown runs, it shows no more time than the
+    /// server's turn has left, and nothing of another seat takes taps.
+    void judgeTurnShown(OnlineTable& table, int seat, int awaited, Seconds lateness) {
+        // The app counts from when the prompt reached it, and shows the whole count for its first two
+        // seconds.
+        const Seconds left = watch_.promptedAt() + GameWatch::shortestTurn + lateness - world_.timeline.now();
+        for (const int other : allSeats) {
+            const Text& countdown = table.UIPlayer[other].Timertext;
+            const QString shown = countdown.visible() ? countdown.text() : QString();
+            if (other != awaited) {
+                require(shown.isEmpty() || shown == "00", "a countdown runs for a seat that is not in turn");
+                continue;
+            }
+            bool isNumber = false;
+            const int seconds = shown.toInt(&isNumber);
+            // A rejoin answer may count to the end of the server's grace, two seconds after the announced
+            // end.
+            require(!isNumber || seconds <= left + 5, "a countdown shows more time than the turn has left");
+        }
+        if (seat == awaited) return;
+        const GameElements& own = table.Game[seat];
+        const auto takesTaps = [](const Button& button) { return button.visible() && button.interactable(); };
+        require(!takesTaps(own.Dice) && std::ranges::none_of(own.Player, takesTaps),
+                "a token or the die takes taps out of turn");
     }
 
     void checkEnding(OnlinePlayer& player) {

@@ -99,8 +99,10 @@ QStringList UnkindLine::toApp(const QString& frame) {
         carried.append(*std::exchange(stale_, std::nullopt));
     }
     const std::optional<Message> message = Message::read(frame);
-    if (message && !message->isEvent && message->id && awaited_.erase(*message->id) > 0 &&
-        random_.chance(holdsAnAnswer)) {
+    // Only an answer that set something off, from a server that answers before it tells what followed, so
+    // that the news is sure to come after it; a strict server's answers are late enough as they are.
+    if (message && !message->isEvent && message->id && awaited_.erase(*message->id) > 0 && !trial_.strict &&
+        message->payload["status"].toInt() == 1 && random_.chance(holdsAnAnswer)) {
         note("holds back the answer " + QString::number(*message->id));
         held_.append(frame);
         if (held_.size() == 1) pongsSinceHeld_ = 0;

@@ -160,6 +160,8 @@ void LudoTable::roll(int seat, const Answer& answer) {
 
 void LudoTable::move(int seat, int token, int die, const Answer& answer) {
     if (!mayAct(seat) || !state_.game->allows(token, die)) return refuse(seat, answer);
+    if (manners_.refusesLegalMoves > 0 && core_.random.chance(manners_.refusesLegalMoves))
+        return refuse(seat, answer);
 
     const auto captured = state_.game->move(token, die);
     settleIfOver();

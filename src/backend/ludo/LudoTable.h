@@ -21,8 +21,11 @@ struct TableManners {
     /// An acknowledgement leaves before anything that the request sets off; else up to this much later.
     bool answersAtOnce = true;
     static constexpr Seconds longestAnswerDelay = 1.5;
+    /// How often a legal move is refused all the same, as by a server that has moved on, before the seat is
+    /// asked again.
+    double refusesLegalMoves = 0;
 
-    static TableManners strict() { return {false, false, false}; }
+    static TableManners strict() { return {false, false, false, 0}; }
 };
 
 class LudoTable : public Owner {
