@@ -181,7 +181,17 @@ public:
     }
 
     /// Nothing has moved on either board for longer than any message takes.
-    void settled() { require(captures_.empty(), "a pawn that was landed on alone was not sent back"); }
+    void settled() {
+        require(captures_.empty(), "a pawn that was landed on alone was not sent back");
+        for (std::size_t side = 0; side < players_.size(); ++side) {
+            const MatchScene* const match = clients_[side].match;
+            const auto& lives = clocks_[side].lives;
+            if (!match || !lives) continue;
+            require(match->ui.firstCard.livesLeft() == (*lives)[0] &&
+                        match->ui.secondCard.livesLeft() == (*lives)[1],
+                    "the lives shown are not what the time-outs in the room's order left");
+        }
+    }
 
 private:
     static constexpr int pawnCount = 4;
@@ -211,11 +221,6 @@ private:
         std::optional<AfterThrow> afterThrow;
         /// Whether it shows the match won, once it shows an ending.
         std::optional<bool> ending;
-        // As the clock's last frame before it ran out found them.
-        bool myTurn = false;
-        /// Of the side in turn.
-        int livesInTurn = 0;
-        Subscription frames;
         Subscription timeOuts;
     };
 
@@ -247,10 +252,22 @@ private:
         /// Of the news that reached the client last.
         std::optional<int> number;
         std::optional<int> seen;
+        int writer = 0;
+        /// The number of the last "stop_timer" or "restart_timer" of the turn: a time-out that its writer
+        /// wrote before it heard of it came too late.
+        std::optional<int> lastWord;
+        /// The side in turn has said that its own time ran out.
+        bool ownTimeOut = false;
+        /// By seat, what the time-outs that the room took in so far left each side; nothing where the client
+        /// came into the room in mid-match.
+        std::optional<std::array<int, 2>> lives =
+            std::array{snakes_referee::fullLives, snakes_referee::fullLives};
         Subscription changes;
 
         /// Whether the news that reached the client last was written by one who had heard of the turn.
         bool ofThisTurn() const { return !turnBegan || !seen || *seen >= *turnBegan; }
+        /// Whether the news that reached the client last was written after the turn's own last word.
+        bool afterLastWord() const { return !lastWord || seen.value_or(0) >= *lastWord; }
     };
 
     /// A walk under way, whose end may send a pawn back.
@@ -295,18 +312,27 @@ private:
         TurnClock& clock = clocks_[side];
         std::optional<Ending>& ending = firstEndings_[side];
         if (op == "joined") {
-            clock = TurnClock{.changes = std::move(clock.changes)};
+            clock = TurnClock{.lives = std::nullopt, .changes = std::move(clock.changes)};
             ending.reset();
         }
         clock.number = number(body["number"]);
         clock.seen = number(body["seen"]);
+        clock.writer = number(body["actor"]).value_or(0);
         if (op == "roomProperties" && number(change[RoomKey::turnStart]) && clock.ofThisTurn())
             clock.start = *number(change[RoomKey::turnStart]);
+        const bool fromTheSideInTurn = clock.writer == actorOf(static_cast<int>(clock.turn));
+        if (op == "roomProperties" && (change.has(RoomKey::stopTimer) || change.has(RoomKey::restartTimer)) &&
+            clock.ofThisTurn())
+            clock.lastWord = clock.number;
+        if (op == "playerProperties" && change.has(PlayerKey::liveUpdate) && fromTheSideInTurn &&
+            clock.ofThisTurn())
+            clock.ownTimeOut = true;
 
         if (ending) return;
         using Kind = Ending::Kind;
-        if (op == "roomProperties" && number(change[RoomKey::gameLost]))
-            ending = Ending{Kind::Lost, *number(change[RoomKey::gameLost])};
+        const auto loser = number(change[RoomKey::gameLost]);
+        if (op == "roomProperties" && loser && standsAsTimeOut(clock, *loser))
+            ending = Ending{Kind::Lost, *loser};
         else if (op == "roomProperties" && number(change[RoomKey::quitGame]))
             ending = Ending{Kind::Lost, *number(change[RoomKey::quitGame])};
         else if (op == "call" && body["name"].textOr() == "GameCompleted" && number(body["object"]))
@@ -326,9 +352,38 @@ private:
         if (change.has(RoomKey::changeTurn) && !clock.thrown &&
             ageOf(clock, relay_.time()) <= shortestTimeOut && !fault_)
             fault_ = "the turn passed without a throw or a time-out";
+        const int ended = static_cast<int>(clock.turn);
+        if (change.has(RoomKey::changeTurn) && clock.writer != actorOf(ended)) {
+            // Another's word that the side's time ran out.
+            if (!clock.afterLastWord() && !fault_)
+                fault_ = "a time-out that the room took in after the turn's tap or draw passed the turn";
+            clock.ownTimeOut = true;
+        }
+        if (clock.ownTimeOut && clock.lives)
+            (*clock.lives)[ended] = snakes_referee::afterTimeOut((*clock.lives)[ended]).value_or(0);
+        clock.ownTimeOut = false;
+        clock.lastWord.reset();
         clock.turn = turn;
         clock.thrown = false;
         clock.turnBegan = clock.number;
+    }
+
+    /// Another's word that a side has lost on time stands only as a time-out would: in that side's turn,
+    /// after its last tap or draw in the room's order, and after a throw or with less than half the turn
+    /// left.
+    bool standsAsTimeOut(const TurnClock& clock, int loser) const {
+        if (clock.writer == actorOf(loser)) return true;
+        return static_cast<int>(clock.turn) == loser && clock.ofThisTurn() && clock.afterLastWord() &&
+               (clock.thrown || ageOf(clock, relay_.time()) >= snakes_referee::turnLength / 2);
+    }
+
+    /// The actor of the client that plays the seat, or 0.
+    int actorOf(int seat) const {
+        for (std::size_t side = 0; side < players_.size(); ++side) {
+            if (clients_[side].match && clients_[side].match->state.mySeat() == seat)
+                return players_[side]->rooms().localPlayer().actor;
+        }
+        return 0;
     }
 
     /// At `now` on the room's clock. In 32 bits, since that wraps.
@@ -446,11 +501,6 @@ private:
         if (!match) return;
         // The other client may still hear of a capture that this one made before it left.
         std::erase_if(sentBack_, [&](int kind) { return kind / 2 == match->state.mySeat(); });
-        client.frames = match->timer.EventOnTimeChanged.subscribe([&client](Seconds) {
-            const auto& state = client.match->state;
-            client.myTurn = state.IsMyTurn();
-            client.livesInTurn = client.myTurn ? state.totalLive : state.opponentLive;
-        });
         client.timeOuts = match->timer.EventOnTurnTimerEnd.subscribe([this, side] { timedOut(side); });
     }
 
@@ -521,22 +571,13 @@ private:
         if (!fault_) fault_ = judgeTimeOut(side);
     }
 
+    /// What a time-out costs is judged by where the room puts the client's word of it.
     const char* judgeTimeOut(std::size_t side) {
-        Client& client = clients_[side];
-        MatchScene& match = *client.match;
         SnakesPlayer& player = *players_[side];
         if (!player.rooms().inRoom()) return nullptr;
         const Seconds age = ageOf(clocks_[side], player.rooms().serverTime());
         if (clocks_[side].start && age < snakes_referee::turnLength - clockSlack)
             return "a turn ran out early";
-        const auto& state = match.state;
-        // A tap in time ends the turn by a move; and a side without lives leaves the other side's time-out
-        // to that side's own client.
-        if (client.myTurn ? match.ui.turn.isMoving : state.totalLive == 0) return nullptr;
-        const auto left = snakes_referee::afterTimeOut(client.livesInTurn);
-        // Without one, the match is lost.
-        if (left && (client.myTurn ? state.totalLive : state.opponentLive) != *left)
-            return "a time-out did not cost the side in turn one life";
         return nullptr;
     }
 
