@@ -8,7 +8,9 @@ using backend::Balance;
 
 /// A bare socket with an account behind it.
 struct Client : Phone {
-    Client(World& world, const QString& name) : Phone(world), player(world.addPlayer(name)) {
+    Client(World& world, const QString& name) : Client(world, world.addPlayer(name)) {}
+    /// Another connection of that player.
+    Client(World& world, const World::Player& player) : Phone(world), player(player) {
         for (const char* event : {"startGame", "make_diceroll", "make_move", "life_deduct", "playerLeft",
                                   "end_game", "tokenList"})
             heard.keep(
@@ -120,6 +122,41 @@ TEST_F(GameServer, PutsOutAPlayerAtTheFourthMissedTurnAndPaysThePotOnce) {
     EXPECT_EQ(winner.balance(), (Balance{450, 100}));
     EXPECT_EQ(loser.balance(), (Balance{450, 0}));
 }
+
+/// By a roll on the connection that reads nothing, or by a second connection.
+struct SeenGame : GameServer, ::testing::WithParamInterface<int> {};
+
+TEST_P(SeenGame, ByARollOrByAConnectionThatCameBackAndLeavingForfeitsIt) {
+    // Neither first connection confirms that it has read anything.
+    for (Client* client : {&asha, &bala}) {
+        client->network.filter = [](MemoryNetwork::Direction direction, const QString& message) {
+            const auto packet = SocketIoPacket::decode(message);
+            return direction != MemoryNetwork::Direction::ToServer || !packet ||
+                   packet->type != SocketIoPacket::Type::Pong;
+        };
+    }
+    Client& inTurn = startGame();
+    Client& waiting = otherThan(inTurn);
+    const Json room = Json::object({{"room", inTurn.events["startGame"].at(0)["room"]}});
+    if (GetParam() == 0) {
+        EXPECT_EQ(inTurn.ask("dice_rolled")["status"], 1);
+        world.advance(3);
+        inTurn.ask("leaveTable", room);
+        world.advance(5);
+        EXPECT_EQ(waiting.balance(), (Balance{450, 100}));
+        EXPECT_EQ(inTurn.balance(), (Balance{450, 0}));
+    } else {
+        Client second(world, waiting.player);
+        EXPECT_EQ(second.ask("join")["joined"], 1);
+        world.advance(3);
+        second.ask("leaveTable", room);
+        world.advance(5);
+        EXPECT_EQ(inTurn.balance(), (Balance{450, 100}));
+        EXPECT_EQ(waiting.balance(), (Balance{450, 0}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SeenGame, ::testing::Values(0, 1));
 
 TEST_F(GameServer, RefundsAGameThatARestartCutShort) {
     startGame();

@@ -92,7 +92,8 @@ Json GameServer::join(const Request& request) {
     if (!session) return refusal("Please log in again.");
 
     // A session that still waits for its code is let in, since a refusal would make the app forget it.
-    const LudoTable* const table = session->verified ? tableOf(session->account.id) : nullptr;
+    LudoTable* const table = session->verified ? tableOf(session->account.id) : nullptr;
+    if (table) table->cameBack(*table->state().seatOf(session->account.id));
     return Json::object({{"status", 1},
                          {"server_time", serverTime()},
                          {"joined", table ? 1 : 0},
@@ -117,7 +118,10 @@ Json GameServer::joinPrivate(const Account& player, const Json& payload) {
     LudoTable* const table = find(
         [&](const LudoTable& each) { return each.state().room == room && each.state().terms.isPrivate; });
     if (!table) return refusal("There is no table with this room code.");
-    if (const auto own = table->state().seatOf(player.id)) return table->welcome(*own);
+    if (const auto own = table->state().seatOf(player.id)) {
+        table->cameBack(*own);
+        return table->welcome(*own);
+    }
     if (tableOf(player.id)) return refusal(seatedElsewhere);
     if (!table->hasFreeSeat()) return refusal("This table is full.");
     return seat(player, *table);

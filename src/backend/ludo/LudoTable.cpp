@@ -139,6 +139,10 @@ void LudoTable::rejoin(int seat, const Answer& answer) {
     if (state_.game) watchShown(seat);
 }
 
+void LudoTable::cameBack(int seat) {
+    if (state_.game) watchShown(seat);
+}
+
 void LudoTable::answerRejoins() {
     for (const auto& [seat, answer] : std::exchange(rejoins_, {})) {
         if (!state_.seatOf(state_.players.at(seat).account.id)) continue;
@@ -152,6 +156,7 @@ void LudoTable::roll(int seat, const Answer& answer) {
 
     const int die = core_.random.range(1, 7);
     const std::vector<int> rolled = state_.game->roll(die);
+    shown_->insert(seat);
     acknowledge(answer,
                 Json::object({{"status", 1}, {"dice", die}, {"dices_rolled", Json::arrayOf(rolled)}}));
     broadcast("dice_rolled", {{"position", seat}, {"dice_value", die}}, seat);
@@ -162,6 +167,7 @@ void LudoTable::move(int seat, int token, int die, const Answer& answer) {
     if (!mayAct(seat) || !state_.game->allows(token, die)) return refuse(seat, answer);
 
     const auto captured = state_.game->move(token, die);
+    shown_->insert(seat);
     settleIfOver();
     acknowledge(answer, Json::object({{"status", 1}}));
     broadcast("move_made", {{"player_index", seat}, {"token_index", token}, {"dice_value", die}}, seat);

@@ -45,6 +45,9 @@ public:
     Json welcome(int seat) const;
     /// Answers a rejoin with the turn as it stands: in the pause after a roll or a move, once it is over.
     void rejoin(int seat, const Answer& answer);
+    /// A connection of the seat's player has come to the table: once the player's app has read what it has
+    /// been sent there, the seat has seen the game.
+    void cameBack(int seat);
 
     void roll(int seat, const Answer& answer);
     void move(int seat, int token, int die, const Answer& answer);
@@ -84,7 +87,8 @@ private:
     /// Rejoins that wait for the end of a pause.
     std::vector<std::pair<int, Answer>> rejoins_;
     bool closed_ = false;
-    /// The seats whose apps have read "startGame", or the answer to a rejoin since.
+    /// The seats whose apps have read "startGame", or what they were sent when they came back since, or that
+    /// have had a roll or a move accepted.
     std::shared_ptr<std::set<int>> shown_ = std::make_shared<std::set<int>>();
     bool calledOff_ = false;
 };
