@@ -253,6 +253,8 @@ private:
         std::optional<int> number;
         std::optional<int> seen;
         int writer = 0;
+        /// By seat, the actor that made the other side's pawns, as this client heard it.
+        std::array<int, 2> makers = {};
         /// The number of the last "stop_timer" or "restart_timer" of the turn: a time-out that its writer
         /// wrote before it heard of it came too late.
         std::optional<int> lastWord;
@@ -320,7 +322,9 @@ private:
         clock.writer = number(body["actor"]).value_or(0);
         if (op == "roomProperties" && number(change[RoomKey::turnStart]) && clock.ofThisTurn())
             clock.start = *number(change[RoomKey::turnStart]);
-        const bool fromTheSideInTurn = clock.writer == actorOf(static_cast<int>(clock.turn));
+        if (op == "spawn" && (body["template"] == "Player SnD" || body["template"] == "Player SnD Red"))
+            clock.makers[body["template"] == "Player SnD" ? 0 : 1] = clock.writer;
+        const bool fromTheSideInTurn = clock.writer == actorOf(side, static_cast<int>(clock.turn));
         if (op == "roomProperties" && (change.has(RoomKey::stopTimer) || change.has(RoomKey::restartTimer)) &&
             clock.ofThisTurn())
             clock.lastWord = clock.number;
@@ -331,7 +335,7 @@ private:
         if (ending) return;
         using Kind = Ending::Kind;
         const auto loser = number(change[RoomKey::gameLost]);
-        if (op == "roomProperties" && loser && standsAsTimeOut(clock, *loser))
+        if (op == "roomProperties" && loser && standsAsTimeOut(side, *loser))
             ending = Ending{Kind::Lost, *loser};
         else if (op == "roomProperties" && number(change[RoomKey::quitGame]))
             ending = Ending{Kind::Lost, *number(change[RoomKey::quitGame])};
@@ -353,7 +357,7 @@ private:
             ageOf(clock, relay_.time()) <= shortestTimeOut && !fault_)
             fault_ = "the turn passed without a throw or a time-out";
         const int ended = static_cast<int>(clock.turn);
-        if (change.has(RoomKey::changeTurn) && clock.writer != actorOf(ended)) {
+        if (change.has(RoomKey::changeTurn) && clock.writer != actorOf(side, ended)) {
             // Another's word that the side's time ran out.
             if (!clock.afterLastWord() && !fault_)
                 fault_ = "a time-out that the room took in after the turn's tap or draw passed the turn";
@@ -371,19 +375,24 @@ private:
     /// Another's word that a side has lost on time stands only as a time-out would: in that side's turn,
     /// after its last tap or draw in the room's order, and after a throw or with less than half the turn
     /// left.
-    bool standsAsTimeOut(const TurnClock& clock, int loser) const {
-        if (clock.writer == actorOf(loser)) return true;
+    bool standsAsTimeOut(std::size_t side, int loser) const {
+        const TurnClock& clock = clocks_[side];
+        if (clock.writer == actorOf(side, loser)) return true;
         return static_cast<int>(clock.turn) == loser && clock.ofThisTurn() && clock.afterLastWord() &&
                (clock.thrown || ageOf(clock, relay_.time()) >= snakes_referee::turnLength / 2);
     }
 
-    /// The actor of the client that plays the seat, or 0.
-    int actorOf(int seat) const {
-        for (std::size_t side = 0; side < players_.size(); ++side) {
-            if (clients_[side].match && clients_[side].match->state.mySeat() == seat)
-                return players_[side]->rooms().localPlayer().actor;
+    /// The actor that plays the seat, as the client on that side knows it: itself, or the maker of the other
+    /// side's pawns; before it has heard of that, the other client.
+    int actorOf(std::size_t side, int seat) const {
+        for (std::size_t each : {side, 1 - side}) {
+            const MatchScene* const match = players_[each]->match();
+            if (match && match->state.mySeat() == seat) {
+                const int actor = players_[each]->rooms().localPlayer().actor;
+                if (each == side || clocks_[side].makers[seat] == 0) return actor;
+            }
         }
-        return 0;
+        return clocks_[side].makers[seat];
     }
 
     /// At `now` on the room's clock. In 32 bits, since that wraps.
