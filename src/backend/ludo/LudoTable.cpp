@@ -1,5 +1,7 @@
 #include "backend/ludo/LudoTable.h"
 
+#include "backend/core/TimedWork.h"
+
 #include <cmath>
 
 namespace marvolt::backend {
@@ -209,16 +211,26 @@ void LudoTable::missTurn() {
 
 /// At once, and not after the last animation: a result that stands must survive a restart.
 void LudoTable::settleIfOver() {
-    if (state_.game->phase() != Phase::Over || calledOff_) return;
-    std::map<UserId, Money> prizes;
-    for (const auto& [seat, amount] : state_.prizes()) prizes[state_.players.at(seat).account.id] = amount;
-    core_.stakes.settle(Game::Ludo, state_.room, prizes);
+    if (state_.game->phase() != Phase::Over || calledOff_ || std::exchange(settling_, true)) return;
+    doUntilSaved(clock(), retry_, [this] {
+        std::map<UserId, Money> prizes;
+        for (const auto& [seat, amount] : state_.prizes())
+            prizes[state_.players.at(seat).account.id] = amount;
+        core_.stakes.settle(Game::Ludo, state_.room, prizes);
+        settled_ = true;
+        if (std::exchange(endHeld_, false)) announceEnd();
+    });
 }
 
 void LudoTable::announceEnd() {
     deadline_.reset();
+    if (!calledOff_ && !settled_) {
+        endHeld_ = true;
+        return;
+    }
     answerRejoins();
-    broadcast("end_game", {{"game_data", state_.ranking(!calledOff_)}});
+    // Amounts only where they have been paid, whatever else marks the game.
+    broadcast("end_game", {{"game_data", state_.ranking(settled_)}});
     closed_ = true;
 }
 

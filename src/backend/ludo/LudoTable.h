@@ -64,7 +64,9 @@ private:
     /// Notes when the seat's app has read what it has been sent, the start of the game among it.
     void watchShown(int seat);
     void missTurn();
+    /// Pays the prizes once the game is over, and tries again later while the disk refuses it.
     void settleIfOver();
+    /// Once the prizes are saved, or the game was called off: nothing is announced that is not on disk.
     void announceEnd();
     void refuse(int seat, const Answer& answer);
     void prompt(std::optional<int> onlySeat = {});
@@ -91,6 +93,12 @@ private:
     /// have had a roll or a move accepted.
     std::shared_ptr<std::set<int>> shown_ = std::make_shared<std::set<int>>();
     bool calledOff_ = false;
+    /// The prizes are on disk.
+    bool settled_ = false;
+    /// The end waits for the prizes to be saved.
+    bool endHeld_ = false;
+    bool settling_ = false;
+    Subscription retry_;
 };
 
 } // namespace marvolt::backend
