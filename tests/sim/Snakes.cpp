@@ -157,8 +157,10 @@ public:
             player.network.arrival = [this, side](Direction direction, const QString& message) {
                 if (direction == Direction::ToApp) heard(side, message);
             };
-            if (const MatchScene* const match = player.match())
+            if (const MatchScene* const match = player.match()) {
                 clocks_[side].turn = match->state.currentPlayerTurn;
+                seatActors_[match->state.mySeat()] = player.rooms().localPlayer().actor;
+            }
             // The match's own handlers came first, so this one sees what each change has done.
             clocks_[side].changes = player.rooms().roomPropertiesChanged.subscribe(
                 [this, side](const Json& change) { afterChange(side, change); });
@@ -383,16 +385,11 @@ private:
     }
 
     /// The actor that plays the seat, as the client on that side knows it: itself, or the maker of the other
-    /// side's pawns; before it has heard of that, the other client.
+    /// side's pawns; before it has heard of that, the actor that the other client last played the seat as.
     int actorOf(std::size_t side, int seat) const {
-        for (std::size_t each : {side, 1 - side}) {
-            const MatchScene* const match = players_[each]->match();
-            if (match && match->state.mySeat() == seat) {
-                const int actor = players_[each]->rooms().localPlayer().actor;
-                if (each == side || clocks_[side].makers[seat] == 0) return actor;
-            }
-        }
-        return clocks_[side].makers[seat];
+        const MatchScene* const match = players_[side]->match();
+        if (match && match->state.mySeat() == seat) return players_[side]->rooms().localPlayer().actor;
+        return clocks_[side].makers[seat] != 0 ? clocks_[side].makers[seat] : seatActors_[seat];
     }
 
     /// At `now` on the room's clock. In 32 bits, since that wraps.
@@ -473,6 +470,7 @@ private:
         MatchScene* const match = players_[side]->match();
         if (match != client.match) begin(side, match);
         if (!match) return;
+        seatActors_[match->state.mySeat()] = players_[side]->rooms().localPlayer().actor;
         for (const auto* pawn : match->state.players) {
             const int kind = pawn->kind();
             const int from = std::exchange(client.places[kind], pawn->cIndex);
@@ -595,6 +593,8 @@ private:
     const backend::RoomRelay& relay_;
     std::array<TurnClock, 2> clocks_;
     std::array<Client, 2> clients_;
+    /// By seat, the actor of the client that plays it, as last seen.
+    std::array<int, 2> seatActors_ = {};
     std::vector<Landing> landings_;
     /// By client, since it last entered a room.
     std::array<std::optional<Ending>, 2> firstEndings_;
