@@ -24,6 +24,8 @@ constexpr Seconds lenientTurnTime = 32;
 constexpr Seconds rollPause = 0.9;
 constexpr Seconds uselessRollPause = 1.4;
 constexpr Seconds capturePause = 1.2;
+/// How long a seat whose app did not read the end of the game is told it again when it comes back.
+constexpr Seconds endKept = 5 * 60;
 
 Seconds walkTime(int die) {
     return 0.45 + 0.11 * (die + 1);
@@ -132,7 +134,22 @@ Json LudoTable::welcome(int seat) const {
                          {"timerStart", state_.game ? 0 : secondsUntil(state_.players.at(seat).waitsUntil)}});
 }
 
+bool LudoTable::disposable() const {
+    return closed_ && (endUnread_->empty() || clock().now() > endedAt_ + endKept);
+}
+
+bool LudoTable::owesEndTo(UserId user) const {
+    const auto seat = state_.seatOf(user);
+    return closed_ && !calledOff_ && seat && endUnread_->contains(*seat) &&
+           clock().now() <= endedAt_ + endKept;
+}
+
 void LudoTable::rejoin(int seat, const Answer& answer) {
+    if (closed_) {
+        answer(welcome(seat));
+        if (retellEnd_.erase(seat) > 0) send(seat, "end_game", {{"game_data", end_}});
+        return;
+    }
     if (state_.game && !awaitsPlayer() && state_.game->phase() != Phase::Over) {
         rejoins_.emplace_back(seat, answer);
         return;
@@ -142,6 +159,7 @@ void LudoTable::rejoin(int seat, const Answer& answer) {
 }
 
 void LudoTable::cameBack(int seat) {
+    if (closed_ && endUnread_->contains(seat)) retellEnd_.insert(seat);
     if (state_.game) watchShown(seat);
 }
 
@@ -230,8 +248,18 @@ void LudoTable::announceEnd() {
     }
     answerRejoins();
     // Amounts only where they have been paid, whatever else marks the game.
-    broadcast("end_game", {{"game_data", state_.ranking(settled_)}});
+    end_ = state_.ranking(settled_);
+    broadcast("end_game", {{"game_data", end_}});
     closed_ = true;
+    endedAt_ = clock().now();
+    // A line that is down loses it: a seat that comes back soon is told again.
+    for (const auto& [seat, player] : state_.players) {
+        if (!state_.seatOf(player.account.id)) continue;
+        endUnread_->insert(seat);
+        presence_.probe(player.account.id, [unread = std::weak_ptr(endUnread_), seat] {
+            if (const auto seats = unread.lock()) seats->erase(seat);
+        });
+    }
 }
 
 /// An app acts on any acknowledgement, so a refused one is told again how things stand.

@@ -33,8 +33,12 @@ public:
 
     const TableState& state() const { return state_; }
     bool hasFreeSeat() const { return !closed_ && std::ssize(state_.players) < state_.terms.players; }
-    /// A closed table holds nobody, and can be thrown away.
+    /// A closed table holds nobody, and can be thrown away once it owes nobody its end.
     bool closed() const { return closed_; }
+    bool disposable() const;
+    /// Whether the player was at the table when it ended, and has not yet read "end_game", which went out
+    /// a short while ago.
+    bool owesEndTo(UserId user) const;
     /// The table is waiting for a roll or a move, with nothing left to announce.
     bool awaitsPlayer() const { return deadline_.has_value(); }
 
@@ -46,7 +50,8 @@ public:
     /// Answers a rejoin with the turn as it stands: in the pause after a roll or a move, once it is over.
     void rejoin(int seat, const Answer& answer);
     /// A connection of the seat's player has come to the table: once the player's app has read what it has
-    /// been sent there, the seat has seen the game.
+    /// been sent there, the seat has seen the game. At a table that has ended, the seat's next rejoin is told
+    /// the end again.
     void cameBack(int seat);
 
     void roll(int seat, const Answer& answer);
@@ -99,6 +104,12 @@ private:
     bool endHeld_ = false;
     bool settling_ = false;
     Subscription retry_;
+    /// "end_game" as it went out, when, and the seats whose apps have not yet read it.
+    Json end_;
+    Seconds endedAt_ = 0;
+    std::shared_ptr<std::set<int>> endUnread_ = std::make_shared<std::set<int>>();
+    /// The seats that have come back since, to be told the end on their rejoin.
+    std::set<int> retellEnd_;
 };
 
 } // namespace marvolt::backend
