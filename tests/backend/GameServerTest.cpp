@@ -100,13 +100,7 @@ struct SeenGame : GameServer, ::testing::WithParamInterface<int> {};
 
 TEST_P(SeenGame, ByARollOrByAConnectionThatCameBackAndLeavingForfeitsIt) {
     // Neither first connection confirms that it has read anything.
-    for (TableClient* client : {&asha, &bala}) {
-        client->network.filter = [](MemoryNetwork::Direction direction, const QString& message) {
-            const auto packet = SocketIoPacket::decode(message);
-            return direction != MemoryNetwork::Direction::ToServer || !packet ||
-                   packet->type != SocketIoPacket::Type::Pong;
-        };
-    }
+    for (TableClient* client : {&asha, &bala}) client->answerNoPings();
     TableClient& inTurn = startGame();
     TableClient& waiting = otherThan(inTurn);
     const Json room = Json::object({{"room", inTurn.events["startGame"].at(0)["room"]}});
@@ -132,11 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, SeenGame, ::testing::Values(0, 1));
 
 TEST_F(GameServer, AGameCalledOffAnnouncesNoPrize) {
     // Bala's app never confirms that it has read "startGame", and so has not seen the game when it leaves.
-    bala.network.filter = [](MemoryNetwork::Direction direction, const QString& message) {
-        const auto packet = SocketIoPacket::decode(message);
-        return direction != MemoryNetwork::Direction::ToServer || !packet ||
-               packet->type != SocketIoPacket::Type::Pong;
-    };
+    bala.answerNoPings();
     startGame();
     bala.ask("leaveTable", Json::object({{"room", bala.events["startGame"].at(0)["room"]}}));
     world.advance(1);

@@ -25,6 +25,15 @@ struct TableClient : Phone {
                    Json::object({{"no_of_players", players}, {"room_fee", fee}, {"no_of_tokens", "2"}}));
     }
 
+    /// From now on its answers to the server's pings are lost, so that it never shows having read anything.
+    void answerNoPings() {
+        network.filter = [](MemoryNetwork::Direction direction, const QString& message) {
+            const auto packet = SocketIoPacket::decode(message);
+            return direction != MemoryNetwork::Direction::ToServer || !packet ||
+                   packet->type != SocketIoPacket::Type::Pong;
+        };
+    }
+
     backend::Balance balance() { return world.core().ledger.balanceOf(player.account.id); }
 
     World::Player player;
