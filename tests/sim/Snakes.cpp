@@ -706,12 +706,12 @@ private:
         const auto before = std::pair(one.money(), two.money());
         const auto reported = std::pair(one.reports().size(), two.reports().size());
 
-        int turns = -1;
+        QString turns;
         Seconds progressAt = 0;
         while (!std::ranges::all_of(players_, [](auto* p) { return p->isHome() || showsResults(*p); })) {
             world.advanceUntil([&] { return umpire.inspect(), false; }, 0.25);
             compareIfSettled(umpire);
-            if (const int now = progress(); now != std::exchange(turns, now))
+            if (const QString now = progress(); now != std::exchange(turns, now))
                 progressAt = world.timeline.now();
             require(world.timeline.now() - progressAt < longestTurn, "the match hangs");
         }
@@ -731,10 +731,20 @@ private:
     }
 
     /// A number that changes whenever the match moves on.
-    int progress() {
-        int sum = 0;
-        for (SnakesPlayer* player : players_) sum += player->match() ? player->match()->state.turnNumber : -1;
-        return sum;
+    /// A turn that a tap in its last seconds keeps again and again may last for minutes: a move counts too.
+    QString progress() {
+        QString state;
+        for (SnakesPlayer* player : players_) {
+            const MatchScene* const match = player->match();
+            if (!match) {
+                state += "none;";
+                continue;
+            }
+            state += QString::number(match->state.turnNumber);
+            for (const auto& pawn : match->state.pawns) state += ',' + QString::number(pawn.cIndex);
+            state += ';';
+        }
+        return state;
     }
 
     /// Both clients are compared whenever nothing has changed on either for longer than any message takes.
