@@ -33,8 +33,9 @@ public:
     SignInCalls signIn{core, codes, portraits};
     PasswordCalls passwords{core, codes};
     ProfileCalls profile{core, codes};
-    GameRecords gameRecords{core};
     RoomRelay rooms{core.clock};
+    MatchWitness witness{rooms};
+    GameRecords gameRecords{core, witness};
     Gateway gateway{core};
     DepositCalls deposits{core, gateway};
     WithdrawalCalls withdrawals{core};

@@ -203,8 +203,10 @@ void RoomClient::handleNews(const RoomFrame& frame) {
     const auto readCount = [&body](const char* key) {
         return tryRead(body[key], [](const Json& count) { return count.integer(0); });
     };
+    newsWriter_ = actor;
     newsNumber_ = readCount("number");
-    writerSaw_ = readCount("seen");
+    // Our relay passes on a claim that cannot be true as null.
+    writerSaw_ = body["seen"].isMissing() ? std::nullopt : std::optional(readCount("seen").value_or(0));
     if (newsNumber_) newsTaken_ = std::max(newsTaken_, *newsNumber_);
     if (room_.master != formerMaster) masterChanged.raise();
 

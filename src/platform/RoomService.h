@@ -52,10 +52,14 @@ public:
         return nullptr;
     }
 
+    /// While news of the room is raised: the actor who wrote it.
+    int newsWriter() const { return newsWriter_; }
+    bool isOwnNews() const { return newsWriter_ == localPlayer().actor; }
     /// While news of the room is raised: its number in the room's one order, where the service numbers it.
     std::optional<int> newsNumber() const { return newsNumber_; }
     /// While news of the room is raised: whether its writer had taken in the news of that number when it
-    /// wrote. Where the service does not say, the writer is taken to have.
+    /// wrote. Where the service does not say, the writer is taken to have; where it says something that
+    /// cannot be, to have taken in nothing, so that nonsense claims no more than silence would.
     bool writerHadSeen(int number) const { return !writerSaw_ || *writerSaw_ >= number; }
 
     /// Milliseconds on the clock that all members share. It wraps.
@@ -118,6 +122,7 @@ public:
     Event<int, Json> streamed;
 
 protected:
+    int newsWriter_ = 0;
     std::optional<int> newsNumber_;
     std::optional<int> writerSaw_;
 };

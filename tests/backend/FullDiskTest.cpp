@@ -1,6 +1,7 @@
 #include "Testing.h"
 #include "backend/core/TimedWork.h"
 #include "backend/rest/GameRecords.h"
+#include "support/TableClient.h"
 #include "support/World.h"
 #include "wire/GatewaySignature.h"
 
@@ -177,6 +178,33 @@ TEST(FullDisk, WhatATimerDoesWaitsForRoomInsteadOfEndingTheBackend) {
     const Json history = world.post("withdrawl_history", {{"token", bilal.token}})["data"];
     ASSERT_EQ(history.items().size(), 1U);
     EXPECT_EQ(history.at(0)["status"].string(), "A");
+}
+
+TEST(FullDisk, AnOnlineGameThatEndsOnAFullDiskIsAnnouncedOncePaid) {
+    FillingDisk disk;
+    testing::World world(1, testing::World::Storage::Disk);
+    testing::TableClient asha(world, "Asha");
+    testing::TableClient bala(world, "Bala");
+    asha.sit(2, 50);
+    bala.sit(2, 50);
+    world.advance(2);
+    const Json room = Json::object({{"room", asha.events["startGame"].at(0)["room"]}});
+
+    // Asha forfeits on a disk with no room.
+    disk.full = true;
+    asha.ask("leaveTable", room);
+    world.advance(3);
+    EXPECT_TRUE(bala.events["end_game"].empty()) << "an end was announced that the disk did not take";
+    disk.full = false;
+    world.advance(retryAfterUnsaved + 1);
+    ASSERT_EQ(bala.events["end_game"].size(), 1U);
+    Money announced = 0;
+    for (const Json& row : bala.events["end_game"].at(0)["game_data"].items())
+        announced += row["amount"].integer();
+    EXPECT_EQ(announced, 100);
+    world.restartBackend();
+    EXPECT_EQ(bala.balance(), (Balance{450, 100}));
+    EXPECT_EQ(asha.balance(), (Balance{450, 0}));
 }
 
 } // namespace

@@ -1,51 +1,25 @@
 #include "Testing.h"
-#include "support/Phone.h"
+#include "support/TableClient.h"
 
 namespace marvolt::testing {
 namespace {
 
 using backend::Balance;
 
-/// A bare socket with an account behind it.
-struct Client : Phone {
-    Client(World& world, const QString& name) : Phone(world), player(world.addPlayer(name)) {
-        for (const char* event : {"startGame", "make_diceroll", "make_move", "life_deduct", "playerLeft",
-                                  "end_game", "tokenList"})
-            heard.keep(
-                app().socket.on(event, [this, event](const Json& data) { events[event].push_back(data); }));
-        app().socket.connect();
-    }
-
-    Json ask(const QString& event, Json payload = Json::object()) {
-        return await(app().socket.request(event, payload.set("token", player.token))).value_or(Json());
-    }
-
-    Json sit(int players, int fee, const QString& event = "joinPublicTabel") {
-        return ask(event,
-                   Json::object({{"no_of_players", players}, {"room_fee", fee}, {"no_of_tokens", "2"}}));
-    }
-
-    Balance balance() { return world.core().ledger.balanceOf(player.account.id); }
-
-    World::Player player;
-    std::map<QString, std::vector<Json>> events;
-    Owner heard{app().clock};
-};
-
 struct GameServer : ::testing::Test {
     World world{1, World::Storage::Disk};
-    Client asha{world, "Asha"};
-    Client bala{world, "Bala"};
+    TableClient asha{world, "Asha"};
+    TableClient bala{world, "Bala"};
 
     /// Seats both, and gives the one whose turn it is.
-    Client& startGame() {
+    TableClient& startGame() {
         asha.sit(2, 50);
         bala.sit(2, 50);
         world.advance(2);
         return asha.events["startGame"].at(0)["position"] == 0 ? asha : bala;
     }
 
-    Client& otherThan(const Client& client) { return &client == &asha ? bala : asha; }
+    TableClient& otherThan(const TableClient& client) { return &client == &asha ? bala : asha; }
 };
 
 TEST_F(GameServer, LetsAnUnverifiedSessionJoinButNotPlay) {
@@ -81,11 +55,11 @@ TEST_F(GameServer, SeatsAPrivateTableByItsCodeUntilItIsFull) {
     EXPECT_EQ(bala.ask("joinTable", Json::object({{"room", "1"}}))["status"], 0);
     EXPECT_EQ(bala.ask("joinTable", room)["position"], 0);
     EXPECT_EQ(asha.ask("joinTable", room)["position"], 2);
-    EXPECT_EQ(Client(world, "Chitra").ask("joinTable", room)["message"], "This table is full.");
+    EXPECT_EQ(TableClient(world, "Chitra").ask("joinTable", room)["message"], "This table is full.");
 }
 
 TEST_F(GameServer, JudgesEveryRequestItself) {
-    Client& inTurn = startGame();
+    TableClient& inTurn = startGame();
     EXPECT_EQ(otherThan(inTurn).ask("dice_rolled")["status"], 0);
     const Json invented = Json::object({{"token_index", "0"}, {"dice_value", "6"}, {"pending_dices", "[6]"}});
     EXPECT_EQ(inTurn.ask("move_made", invented)["status"], 0);
@@ -99,7 +73,7 @@ TEST_F(GameServer, JudgesEveryRequestItself) {
 }
 
 TEST_F(GameServer, AnswersARejoinInThePauseAfterARollWithTheTurnThatFollows) {
-    Client& inTurn = startGame();
+    TableClient& inTurn = startGame();
     inTurn.ask("dice_rolled");
     const Seconds rolledAt = world.timeline.now();
     const Json rejoined = inTurn.ask("join_previous");
@@ -114,8 +88,8 @@ TEST_F(GameServer, AnswersARejoinInThePauseAfterARollWithTheTurnThatFollows) {
 }
 
 TEST_F(GameServer, PutsOutAPlayerAtTheFourthMissedTurnAndPaysThePotOnce) {
-    Client& loser = startGame();
-    Client& winner = otherThan(loser);
+    TableClient& loser = startGame();
+    TableClient& winner = otherThan(loser);
     world.advance(7 * 32 + 1);
     EXPECT_EQ(winner.events["life_deduct"].size(), 6U);
     EXPECT_EQ(loser.events["playerLeft"].size(), 1U);
@@ -124,6 +98,47 @@ TEST_F(GameServer, PutsOutAPlayerAtTheFourthMissedTurnAndPaysThePotOnce) {
     world.restartBackend();
     EXPECT_EQ(winner.balance(), (Balance{450, 100}));
     EXPECT_EQ(loser.balance(), (Balance{450, 0}));
+}
+
+/// By a roll on the connection that reads nothing, or by a second connection.
+struct SeenGame : GameServer, ::testing::WithParamInterface<int> {};
+
+TEST_P(SeenGame, ByARollOrByAConnectionThatCameBackAndLeavingForfeitsIt) {
+    // Neither first connection confirms that it has read anything.
+    for (TableClient* client : {&asha, &bala}) client->answerNoPings();
+    TableClient& inTurn = startGame();
+    TableClient& waiting = otherThan(inTurn);
+    const Json room = Json::object({{"room", inTurn.events["startGame"].at(0)["room"]}});
+    if (GetParam() == 0) {
+        EXPECT_EQ(inTurn.ask("dice_rolled")["status"], 1);
+        world.advance(3);
+        inTurn.ask("leaveTable", room);
+        world.advance(5);
+        EXPECT_EQ(waiting.balance(), (Balance{450, 100}));
+        EXPECT_EQ(inTurn.balance(), (Balance{450, 0}));
+    } else {
+        TableClient second(world, waiting.player);
+        EXPECT_EQ(second.ask("join")["joined"], 1);
+        world.advance(3);
+        second.ask("leaveTable", room);
+        world.advance(5);
+        EXPECT_EQ(inTurn.balance(), (Balance{450, 100}));
+        EXPECT_EQ(waiting.balance(), (Balance{450, 0}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SeenGame, ::testing::Values(0, 1));
+
+TEST_F(GameServer, AGameCalledOffAnnouncesNoPrize) {
+    // Bala's app never confirms that it has read "startGame", and so has not seen the game when it leaves.
+    bala.answerNoPings();
+    startGame();
+    bala.ask("leaveTable", Json::object({{"room", bala.events["startGame"].at(0)["room"]}}));
+    world.advance(1);
+    ASSERT_EQ(asha.events["end_game"].size(), 1U);
+    for (const Json& row : asha.events["end_game"].at(0)["game_data"].items()) EXPECT_EQ(row["amount"], 0);
+    EXPECT_EQ(asha.balance(), (Balance{500, 0}));
+    EXPECT_EQ(bala.balance(), (Balance{500, 0}));
 }
 
 TEST_F(GameServer, RefundsAGameThatARestartCutShort) {

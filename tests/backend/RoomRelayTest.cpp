@@ -96,6 +96,20 @@ TEST_F(RoomRelay, EachNewsIsNumberedInTheOneOrderAndTellsHowMuchOfItItsWriterHad
     EXPECT_LT(heard[&host].number["b"], heard[&host].number["c"]);
     EXPECT_THAT(heard[&host].knewOfA, ElementsAre(Pair("a", false), Pair("b", false), Pair("c", true)));
 
+    // A claim that cannot be true counts as having taken in nothing.
+    for (const Json& nonsense : {Json(1'000), Json(-1), Json(0.5), Json("3"), Json(nullptr)}) {
+        guest.network.filter = [&nonsense](MemoryNetwork::Direction, QString& message) {
+            RoomFrame frame = *RoomFrame::decode(message);
+            frame.body.set("seen", nonsense);
+            message = frame.encode();
+            return true;
+        };
+        guest.rooms.setRoomProperties({{"n", "liar"}});
+        world.advance(1);
+        EXPECT_FALSE(heard[&host].knewOfA["liar"]) << nonsense.compact().toStdString();
+    }
+    guest.network.filter = nullptr;
+
     // A newcomer has taken in all that came before it.
     guest.rooms.leaveRoom(false);
     world.advance(0.5);

@@ -89,5 +89,26 @@ TEST(LastMoment, NobodyPaysForAGameThatTheyWereNeverShown) {
     }
 }
 
+TEST(LastMoment, AResultThatWentOutWhileTheLineWasDownIsShownOnComingBack) {
+    World world;
+    Guest asha(world, "Asha");
+    Guest bala(world, "Bala");
+    world.advance(10);
+    for (Guest* guest : {&asha, &bala}) guest->enter(SceneNumber::twoTokenTable);
+    ASSERT_TRUE(world.advanceUntil([&] { return asha.sawGame && bala.sawGame; }, 30));
+    world.advance(3);
+
+    // Bala leaves the game to Asha while her connection is cut.
+    asha.phone.network.online = false;
+    asha.phone.network.dropLinks();
+    bala.table()->Action_Exit_Yes();
+    world.advance(10);
+    asha.phone.network.online = true;
+    world.advance(90);
+    ASSERT_TRUE(asha.table());
+    EXPECT_TRUE(asha.table()->results.WinUI.visible());
+    EXPECT_EQ(asha.money(), 550);
+}
+
 } // namespace
 } // namespace marvolt::testing

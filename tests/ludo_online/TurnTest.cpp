@@ -175,6 +175,44 @@ TEST_F(Turn, AStaleTokenListBeforeTheAcknowledgementDoesNotStandForTheMove) {
     EXPECT_EQ(offered(), Numbers{0});
 }
 
+TEST_F(Turn, ARejoinThatOvertakesAMovesAcknowledgementStandsForTheMove) {
+    struct Case {
+        const char* what;
+        QByteArray from, dice, turn, rejoinedAt;
+        Numbers drawn;
+    };
+    for (const Case& each : {Case{"a 3 from cell 10, and then a roll",
+                                  "[10,-1,-1,-1]",
+                                  "[3]",
+                                  "'current_turn_type':'roll','dices_rolled':[]",
+                                  "[13,-1,-1,-1]",
+                                  {13, -1, -1, -1}},
+                             Case{"a 6 out of the yard, and then the 3",
+                                  "[-1,-1,-1,-1]",
+                                  "[6,3]",
+                                  "'current_turn_type':'move','dices_rolled':[3]",
+                                  "[0,-1,-1,-1]",
+                                  {3, -1, -1, -1}}}) {
+        SCOPED_TRACE(each.what);
+        startGame(each.from);
+        askForMove(each.dice);
+        if (asked["move_made"].empty()) token(me, 0).click(); // Out of the yard the table moves by itself.
+        ASSERT_FALSE(sent("move_made").isMissing());
+        phone.platform().lifecycle.setAway(true);
+        world.advance(1);
+        phone.platform().lifecycle.setAway(false);
+        answer("join_previous",
+               record("'game_started':true,'turn_start_at':30," + each.turn + ',', each.rejoinedAt));
+        answer("move_made", json("{'status':1}"));
+        world.advance(1.5);
+        if (offered() == Numbers{0}) {
+            token(me, 0).click();
+            answer("move_made", json("{'status':1}"));
+        }
+        EXPECT_EQ(settled(me), each.drawn);
+    }
+}
+
 TEST_F(Turn, TwoMovesOfOneTokenWalkBothWhenTheFirstIsAcknowledgedAfterTheSecondIsSent) {
     startGame("[10,-1,-1,-1]");
     askForMove("[6,3]");

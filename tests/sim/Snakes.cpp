@@ -164,8 +164,10 @@ public:
                     heard(side, message);
                 }
             };
-            if (const MatchScene* const match = player.match())
+            if (const MatchScene* const match = player.match()) {
                 clocks_[side].turn = match->state.currentPlayerTurn;
+                seatActors_[match->state.mySeat()] = player.rooms().localPlayer().actor;
+            }
             // The match's own handlers came first, so this one sees what each change has done.
             clocks_[side].changes = player.rooms().roomPropertiesChanged.subscribe(
                 [this, side](const Json& change) { afterChange(side, change); });
@@ -188,7 +190,17 @@ public:
     }
 
     /// Nothing has moved on either board for longer than any message takes.
-    void settled() { require(captures_.empty(), "a pawn that was landed on alone was not sent back"); }
+    void settled() {
+        require(captures_.empty(), "a pawn that was landed on alone was not sent back");
+        for (std::size_t side = 0; side < players_.size(); ++side) {
+            const MatchScene* const match = clients_[side].match;
+            const auto& lives = clocks_[side].lives;
+            if (!match || !lives) continue;
+            require(match->ui.firstCard.livesLeft() == (*lives)[0] &&
+                        match->ui.secondCard.livesLeft() == (*lives)[1],
+                    "the lives shown are not what the time-outs in the room's order left");
+        }
+    }
 
 private:
     static constexpr int pawnCount = 4;
@@ -218,11 +230,6 @@ private:
         std::optional<AfterThrow> afterThrow;
         /// Whether it shows the match won, once it shows an ending.
         std::optional<bool> ending;
-        // As the clock's last frame before it ran out found them.
-        bool myTurn = false;
-        /// Of the side in turn.
-        int livesInTurn = 0;
-        Subscription frames;
         Subscription timeOuts;
     };
 
@@ -254,10 +261,24 @@ private:
         /// Of the news that reached the client last.
         std::optional<int> number;
         std::optional<int> seen;
+        int writer = 0;
+        /// By seat, the actor that made the other side's pawns, as this client heard it.
+        std::array<int, 2> makers = {};
+        /// The number of the last "stop_timer" or "restart_timer" of the turn: a time-out that its writer
+        /// wrote before it heard of it came too late.
+        std::optional<int> lastWord;
+        /// The side in turn has said that its own time ran out.
+        bool ownTimeOut = false;
+        /// By seat, what the time-outs that the room took in so far left each side; nothing where the client
+        /// came into the room in mid-match.
+        std::optional<std::array<int, 2>> lives =
+            std::array{snakes_referee::fullLives, snakes_referee::fullLives};
         Subscription changes;
 
         /// Whether the news that reached the client last was written by one who had heard of the turn.
         bool ofThisTurn() const { return !turnBegan || !seen || *seen >= *turnBegan; }
+        /// Whether the news that reached the client last was written after the turn's own last word.
+        bool afterLastWord() const { return !lastWord || seen.value_or(0) >= *lastWord; }
     };
 
     /// A walk under way, whose end may send a pawn back.
@@ -302,18 +323,29 @@ private:
         TurnClock& clock = clocks_[side];
         std::optional<Ending>& ending = firstEndings_[side];
         if (op == "joined") {
-            clock = TurnClock{.changes = std::move(clock.changes)};
+            clock = TurnClock{.lives = std::nullopt, .changes = std::move(clock.changes)};
             ending.reset();
         }
         clock.number = number(body["number"]);
         clock.seen = number(body["seen"]);
+        clock.writer = number(body["actor"]).value_or(0);
         if (op == "roomProperties" && number(change[RoomKey::turnStart]) && clock.ofThisTurn())
             clock.start = *number(change[RoomKey::turnStart]);
+        if (op == "spawn" && (body["template"] == "Player SnD" || body["template"] == "Player SnD Red"))
+            clock.makers[body["template"] == "Player SnD" ? 0 : 1] = clock.writer;
+        const bool fromTheSideInTurn = clock.writer == actorOf(side, static_cast<int>(clock.turn));
+        if (op == "roomProperties" && (change.has(RoomKey::stopTimer) || change.has(RoomKey::restartTimer)) &&
+            clock.ofThisTurn())
+            clock.lastWord = clock.number;
+        if (op == "playerProperties" && change.has(PlayerKey::liveUpdate) && fromTheSideInTurn &&
+            clock.ofThisTurn())
+            clock.ownTimeOut = true;
 
         if (ending) return;
         using Kind = Ending::Kind;
-        if (op == "roomProperties" && number(change[RoomKey::gameLost]))
-            ending = Ending{Kind::Lost, *number(change[RoomKey::gameLost])};
+        const auto loser = number(change[RoomKey::gameLost]);
+        if (op == "roomProperties" && loser && standsAsTimeOut(side, *loser))
+            ending = Ending{Kind::Lost, *loser};
         else if (op == "roomProperties" && number(change[RoomKey::quitGame]))
             ending = Ending{Kind::Lost, *number(change[RoomKey::quitGame])};
         else if (op == "call" && body["name"].textOr() == "GameCompleted" && number(body["object"]))
@@ -333,9 +365,38 @@ private:
         if (change.has(RoomKey::changeTurn) && !clock.thrown &&
             ageOf(clock, relay_.time()) <= shortestTimeOut && !fault_)
             fault_ = "the turn passed without a throw or a time-out";
+        const int ended = static_cast<int>(clock.turn);
+        if (change.has(RoomKey::changeTurn) && clock.writer != actorOf(side, ended)) {
+            // Another's word that the side's time ran out.
+            if (!clock.afterLastWord() && !fault_)
+                fault_ = "a time-out that the room took in after the turn's tap or draw passed the turn";
+            clock.ownTimeOut = true;
+        }
+        if (clock.ownTimeOut && clock.lives)
+            (*clock.lives)[ended] = snakes_referee::afterTimeOut((*clock.lives)[ended]).value_or(0);
+        clock.ownTimeOut = false;
+        clock.lastWord.reset();
         clock.turn = turn;
         clock.thrown = false;
         clock.turnBegan = clock.number;
+    }
+
+    /// Another's word that a side has lost on time stands only as a time-out would: in that side's turn,
+    /// after its last tap or draw in the room's order, and after a throw or with less than half the turn
+    /// left.
+    bool standsAsTimeOut(std::size_t side, int loser) const {
+        const TurnClock& clock = clocks_[side];
+        if (clock.writer == actorOf(side, loser)) return true;
+        return static_cast<int>(clock.turn) == loser && clock.ofThisTurn() && clock.afterLastWord() &&
+               (clock.thrown || ageOf(clock, relay_.time()) >= snakes_referee::turnLength / 2);
+    }
+
+    /// The actor that plays the seat, as the client on that side knows it: itself, or the maker of the other
+    /// side's pawns; before it has heard of that, the actor that the other client last played the seat as.
+    int actorOf(std::size_t side, int seat) const {
+        const MatchScene* const match = players_[side]->match();
+        if (match && match->state.mySeat() == seat) return players_[side]->rooms().localPlayer().actor;
+        return clocks_[side].makers[seat] != 0 ? clocks_[side].makers[seat] : seatActors_[seat];
     }
 
     /// At `now` on the room's clock. In 32 bits, since that wraps.
@@ -416,6 +477,7 @@ private:
         MatchScene* const match = players_[side]->match();
         if (match != client.match) begin(side, match);
         if (!match) return;
+        seatActors_[match->state.mySeat()] = players_[side]->rooms().localPlayer().actor;
         for (const auto* pawn : match->state.players) {
             const int kind = pawn->kind();
             const int from = std::exchange(client.places[kind], pawn->cIndex);
@@ -453,11 +515,6 @@ private:
         if (!match) return;
         // The other client may still hear of a capture that this one made before it left.
         std::erase_if(sentBack_, [&](int kind) { return kind / 2 == match->state.mySeat(); });
-        client.frames = match->timer.EventOnTimeChanged.subscribe([&client](Seconds) {
-            const auto& state = client.match->state;
-            client.myTurn = state.IsMyTurn();
-            client.livesInTurn = client.myTurn ? state.totalLive : state.opponentLive;
-        });
         client.timeOuts = match->timer.EventOnTurnTimerEnd.subscribe([this, side] { timedOut(side); });
     }
 
@@ -528,22 +585,13 @@ private:
         if (!fault_) fault_ = judgeTimeOut(side);
     }
 
+    /// What a time-out costs is judged by where the room puts the client's word of it.
     const char* judgeTimeOut(std::size_t side) {
-        Client& client = clients_[side];
-        MatchScene& match = *client.match;
         SnakesPlayer& player = *players_[side];
         if (!player.rooms().inRoom()) return nullptr;
         const Seconds age = ageOf(clocks_[side], player.rooms().serverTime());
         if (clocks_[side].start && age < snakes_referee::turnLength - clockSlack)
             return "a turn ran out early";
-        const auto& state = match.state;
-        // A tap in time ends the turn by a move; and a side without lives leaves the other side's time-out
-        // to that side's own client.
-        if (client.myTurn ? match.ui.turn.isMoving : state.totalLive == 0) return nullptr;
-        const auto left = snakes_referee::afterTimeOut(client.livesInTurn);
-        // Without one, the match is lost.
-        if (left && (client.myTurn ? state.totalLive : state.opponentLive) != *left)
-            return "a time-out did not cost the side in turn one life";
         return nullptr;
     }
 
@@ -552,6 +600,8 @@ private:
     const backend::RoomRelay& relay_;
     std::array<TurnClock, 2> clocks_;
     std::array<Client, 2> clients_;
+    /// By seat, the actor of the client that plays it, as last seen.
+    std::array<int, 2> seatActors_ = {};
     std::vector<Landing> landings_;
     /// By client, since it last entered a room.
     std::array<std::optional<Ending>, 2> firstEndings_;
@@ -668,12 +718,12 @@ private:
         const auto before = std::pair(one.money(), two.money());
         const auto reported = std::pair(one.reports().size(), two.reports().size());
 
-        int turns = -1;
+        QString turns;
         Seconds progressAt = 0;
         while (!std::ranges::all_of(players_, [](auto* p) { return p->isHome() || showsResults(*p); })) {
             world.advanceUntil([&] { return umpire.inspect(), false; }, 0.25);
             compareIfSettled(umpire);
-            if (const int now = progress(); now != std::exchange(turns, now))
+            if (const QString now = progress(); now != std::exchange(turns, now))
                 progressAt = world.timeline.now();
             require(world.timeline.now() - progressAt < longestTurn, "the match hangs");
         }
@@ -693,10 +743,20 @@ private:
     }
 
     /// A number that changes whenever the match moves on.
-    int progress() {
-        int sum = 0;
-        for (SnakesPlayer* player : players_) sum += player->match() ? player->match()->state.turnNumber : -1;
-        return sum;
+    /// A turn that a tap in its last seconds keeps again and again may last for minutes: a move counts too.
+    QString progress() {
+        QString state;
+        for (SnakesPlayer* player : players_) {
+            const MatchScene* const match = player->match();
+            if (!match) {
+                state += "none;";
+                continue;
+            }
+            state += QString::number(match->state.turnNumber);
+            for (const auto& pawn : match->state.pawns) state += ',' + QString::number(pawn.cIndex);
+            state += ';';
+        }
+        return state;
     }
 
     /// Both clients are compared whenever nothing has changed on either for longer than any message takes.

@@ -34,6 +34,28 @@ TEST_F(Match, BothPawnsHomeWinThePotAndNothingLaterChangesThat) {
     EXPECT_EQ(bilal.money(), 450);
 }
 
+TEST_F(Match, AReportWaitsWhileTheOpponentIsInTheRoomAndTheRoomSettlesAQuarrel) {
+    // Bilal makes no call about the match, as on the pairing screen, but is in its room.
+    bilal.network.withhold("update-game-time");
+    const QString code = asha.match()->ui.roomCodeText.text();
+    const Json early =
+        world.post("end-game", {{"token", asha.player.token}, {"roomCode", code}, {"winningStatus", "Y"}});
+    EXPECT_EQ(early["status"], 2);
+    world.advance(backend::GameRecords::absentAfter + 5);
+    EXPECT_EQ(asha.money(), 450);
+
+    bilal.network.unscript("update-game-time");
+    if (thrower() == &asha) move(0, 3);
+    place(2, 97);
+    place(3, 97);
+    move(2, 2);
+    move(3, 2);
+    world.advance(5);
+    EXPECT_EQ(asha.reports() + bilal.reports(), "NY");
+    EXPECT_EQ(bilal.money(), 550);
+    EXPECT_EQ(asha.money(), 450);
+}
+
 TEST_F(Match, OfTwoQuitsTheFirstLoses) {
     bilal.match()->quitting.OnYesButtonClick();
     asha.match()->quitting.OnYesButtonClick();

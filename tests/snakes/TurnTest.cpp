@@ -218,6 +218,52 @@ TEST_F(Match, ATimeOutCostsOneLifeAndOneTurnWhicheverClockEndsFirst) {
     EXPECT_EQ(asha.audio.played.count("clipclock"), 3);
 }
 
+TEST_F(Match, ATapThatTheRoomTakesInBeforeTheOtherClocksTimeOutCostsNothing) {
+    // Asha's "stop_timer" reaches the room in time, and Bilal only after his own clock has run out.
+    struct Case {
+        const char* what;
+        int livesBefore;
+        Seconds bilalsLine, tapBeforeTheEnd;
+    };
+    for (const auto& [what, livesBefore, bilalsLine, tapBeforeTheEnd] :
+         {Case{"with lives to spare", 3, 0.6, 0.3}, {"on the last life", 0, 0.3, 0.15}}) {
+        SCOPED_TRACE(what);
+        while (asha.match()->state.totalLive > livesBefore) {
+            ASSERT_TRUE(world.advanceUntil([&] { return thrower() == &bilal; }, 33));
+            move(2, 3);
+        }
+        ASSERT_EQ(thrower(), &asha);
+        place(0, 10);
+        bilal.network.latency = [line = bilalsLine] { return line; };
+        roll(asha, 3);
+        world.advance(2); // Until the clock's new start has come back.
+        world.advance(asha.match()->timer.TimeRemaining() - tapBeforeTheEnd);
+        pawn(0).OnCustomMouseDown();
+        world.advance(5);
+        EXPECT_EQ(thrower(), &bilal);
+        EXPECT_EQ(copyOf(0).drawnCell(), 13);
+        expectLives(livesBefore, 3);
+        EXPECT_FALSE(bilal.match()->state.hasWon);
+        bilal.network.latency = [] { return 0.01; };
+        move(2, 3);
+    }
+}
+
+TEST_F(Match, ADrawThatTheRoomTakesInBeforeTheOtherClocksTimeOutStandsOnTheMoversSlowLine) {
+    place(0, 10);
+    asha.network.latency = [] { return 0.6; };
+    world.advance(asha.match()->timer.TimeRemaining() - 1.8);
+    roll(asha, 3);
+    // Her own clock ran out before her "restart_timer" came back.
+    world.advance(3);
+    expectLives(3, 3);
+    EXPECT_TRUE(pawn(0).offered());
+    pawn(0).OnCustomMouseDown();
+    world.advance(5);
+    EXPECT_EQ(thrower(), &bilal);
+    EXPECT_EQ(copyOf(0).drawnCell(), 13);
+}
+
 TEST_F(Match, ATurnHandedOverAtTheLastMomentCostsTheNextPlayerNothing) {
     for (SnakesPlayer* player : both) player->network.latency = [] { return 0.3; };
     world.advance(asha.match()->timer.TimeRemaining() - 0.8);

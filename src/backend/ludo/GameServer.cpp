@@ -81,9 +81,11 @@ void GameServer::onPlayer(const QString& event, Json (GameServer::*handler)(cons
 
 void GameServer::onSeated(const QString& event,
                           std::function<void(LudoTable&, int, const Request&)> handler) {
-    core_.sockets.on(event, [this, handler = std::move(handler)](const Request& request) {
+    // A rejoin may also be of a table that has ended, whose end the app missed.
+    const bool mayHaveEnded = event == "join_previous";
+    core_.sockets.on(event, [this, handler = std::move(handler), mayHaveEnded](const Request& request) {
         const auto user = presence_.playerOn(request.socket);
-        LudoTable* const table = user ? tableOf(*user) : nullptr;
+        LudoTable* const table = !user ? nullptr : mayHaveEnded ? tableOrEndOf(*user) : tableOf(*user);
         if (!table || request.payload["room"].textOr(table->state().room) != table->state().room)
             return request.answer(refusal("That game is over."));
         handler(*table, *table->state().seatOf(*user), request);
@@ -95,7 +97,8 @@ Json GameServer::join(const Request& request) {
     if (!session) return refusal("Please log in again.");
 
     // A session that still waits for its code is let in, since a refusal would make the app forget it.
-    const LudoTable* const table = session->verified ? tableOf(session->account.id) : nullptr;
+    LudoTable* const table = session->verified ? tableOrEndOf(session->account.id) : nullptr;
+    if (table) table->cameBack(*table->state().seatOf(session->account.id));
     return Json::object({{"status", 1},
                          {"server_time", serverTime()},
                          {"joined", table ? 1 : 0},
@@ -120,7 +123,10 @@ Json GameServer::joinPrivate(const Account& player, const Json& payload) {
     LudoTable* const table = find(
         [&](const LudoTable& each) { return each.state().room == room && each.state().terms.isPrivate; });
     if (!table) return refusal("There is no table with this room code.");
-    if (const auto own = table->state().seatOf(player.id)) return table->welcome(*own);
+    if (const auto own = table->state().seatOf(player.id)) {
+        table->cameBack(*own);
+        return table->welcome(*own);
+    }
     if (tableOf(player.id)) return refusal(seatedElsewhere);
     if (!table->hasFreeSeat()) return refusal("This table is full.");
     return seat(player, *table);
@@ -148,7 +154,7 @@ Json GameServer::seat(const Account& player, LudoTable& table) {
 }
 
 LudoTable& GameServer::open(const TableTerms& terms, const Account& creator) {
-    tables_.remove_if([](const LudoTable& table) { return table.closed(); });
+    tables_.remove_if([](const LudoTable& table) { return table.disposable(); });
     TableState state;
     state.terms = terms;
     state.creator = creator;
@@ -160,6 +166,13 @@ LudoTable& GameServer::open(const TableTerms& terms, const Account& creator) {
 
 LudoTable* GameServer::tableOf(UserId user) {
     return find([user](const LudoTable& table) { return table.state().seatOf(user).has_value(); });
+}
+
+LudoTable* GameServer::tableOrEndOf(UserId user) {
+    if (LudoTable* const table = tableOf(user)) return table;
+    const auto ended =
+        std::ranges::find_if(tables_, [user](const LudoTable& table) { return table.owesEndTo(user); });
+    return ended == tables_.end() ? nullptr : &*ended;
 }
 
 LudoTable* GameServer::find(const std::function<bool(const LudoTable&)>& wanted) {

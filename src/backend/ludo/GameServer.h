@@ -17,6 +17,8 @@ public:
 
     /// The table at which the user holds a seat, or null.
     LudoTable* tableOf(UserId user);
+    /// That, or else a table that has ended and owes the user its end, which the user's app missed.
+    LudoTable* tableOrEndOf(UserId user);
 
     /// For every table, the running ones too.
     TableManners manners;

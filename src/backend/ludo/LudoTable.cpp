@@ -1,5 +1,7 @@
 #include "backend/ludo/LudoTable.h"
 
+#include "backend/core/TimedWork.h"
+
 #include <cmath>
 
 namespace marvolt::backend {
@@ -22,6 +24,8 @@ constexpr Seconds lenientTurnTime = 32;
 constexpr Seconds rollPause = 0.9;
 constexpr Seconds uselessRollPause = 1.4;
 constexpr Seconds capturePause = 1.2;
+/// How long a seat whose app did not read the end of the game is told it again when it comes back.
+constexpr Seconds endKept = 5 * 60;
 
 Seconds walkTime(int die) {
     return 0.45 + 0.11 * (die + 1);
@@ -130,12 +134,32 @@ Json LudoTable::welcome(int seat) const {
                          {"timerStart", state_.game ? 0 : secondsUntil(state_.players.at(seat).waitsUntil)}});
 }
 
+bool LudoTable::disposable() const {
+    return closed_ && (endUnread_->empty() || clock().now() > endedAt_ + endKept);
+}
+
+bool LudoTable::owesEndTo(UserId user) const {
+    const auto seat = state_.seatOf(user);
+    return closed_ && !calledOff_ && seat && endUnread_->contains(*seat) &&
+           clock().now() <= endedAt_ + endKept;
+}
+
 void LudoTable::rejoin(int seat, const Answer& answer) {
+    if (closed_) {
+        answer(welcome(seat));
+        if (retellEnd_.erase(seat) > 0) send(seat, "end_game", {{"game_data", end_}});
+        return;
+    }
     if (state_.game && !awaitsPlayer() && state_.game->phase() != Phase::Over) {
         rejoins_.emplace_back(seat, answer);
         return;
     }
     answer(welcome(seat));
+    if (state_.game) watchShown(seat);
+}
+
+void LudoTable::cameBack(int seat) {
+    if (closed_ && endUnread_->contains(seat)) retellEnd_.insert(seat);
     if (state_.game) watchShown(seat);
 }
 
@@ -152,6 +176,7 @@ void LudoTable::roll(int seat, const Answer& answer) {
 
     const int die = core_.random.range(1, 7);
     const std::vector<int> rolled = state_.game->roll(die);
+    shown_->insert(seat);
     acknowledge(answer,
                 Json::object({{"status", 1}, {"dice", die}, {"dices_rolled", Json::arrayOf(rolled)}}));
     broadcast("dice_rolled", {{"position", seat}, {"dice_value", die}}, seat);
@@ -164,6 +189,7 @@ void LudoTable::move(int seat, int token, int die, const Answer& answer) {
         return refuse(seat, answer);
 
     const auto captured = state_.game->move(token, die);
+    shown_->insert(seat);
     settleIfOver();
     acknowledge(answer, Json::object({{"status", 1}}));
     broadcast("move_made", {{"player_index", seat}, {"token_index", token}, {"dice_value", die}}, seat);
@@ -205,17 +231,37 @@ void LudoTable::missTurn() {
 
 /// At once, and not after the last animation: a result that stands must survive a restart.
 void LudoTable::settleIfOver() {
-    if (state_.game->phase() != Phase::Over || calledOff_) return;
-    std::map<UserId, Money> prizes;
-    for (const auto& [seat, amount] : state_.prizes()) prizes[state_.players.at(seat).account.id] = amount;
-    core_.stakes.settle(Game::Ludo, state_.room, prizes);
+    if (state_.game->phase() != Phase::Over || calledOff_ || std::exchange(settling_, true)) return;
+    doUntilSaved(clock(), retry_, [this] {
+        std::map<UserId, Money> prizes;
+        for (const auto& [seat, amount] : state_.prizes())
+            prizes[state_.players.at(seat).account.id] = amount;
+        core_.stakes.settle(Game::Ludo, state_.room, prizes);
+        settled_ = true;
+        if (std::exchange(endHeld_, false)) announceEnd();
+    });
 }
 
 void LudoTable::announceEnd() {
     deadline_.reset();
+    if (!calledOff_ && !settled_) {
+        endHeld_ = true;
+        return;
+    }
     answerRejoins();
-    broadcast("end_game", {{"game_data", state_.ranking(!calledOff_)}});
+    // Amounts only where they have been paid, whatever else marks the game.
+    end_ = state_.ranking(settled_);
+    broadcast("end_game", {{"game_data", end_}});
     closed_ = true;
+    endedAt_ = clock().now();
+    // A line that is down loses it: a seat that comes back soon is told again.
+    for (const auto& [seat, player] : state_.players) {
+        if (!state_.seatOf(player.account.id)) continue;
+        endUnread_->insert(seat);
+        presence_.probe(player.account.id, [unread = std::weak_ptr(endUnread_), seat] {
+            if (const auto seats = unread.lock()) seats->erase(seat);
+        });
+    }
 }
 
 /// An app acts on any acknowledgement, so a refused one is told again how things stand.

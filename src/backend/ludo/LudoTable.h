@@ -36,8 +36,12 @@ public:
 
     const TableState& state() const { return state_; }
     bool hasFreeSeat() const { return !closed_ && std::ssize(state_.players) < state_.terms.players; }
-    /// A closed table holds nobody, and can be thrown away.
+    /// A closed table holds nobody, and can be thrown away once it owes nobody its end.
     bool closed() const { return closed_; }
+    bool disposable() const;
+    /// Whether the player was at the table when it ended, and has not yet read "end_game", which went out
+    /// a short while ago.
+    bool owesEndTo(UserId user) const;
     /// The table is waiting for a roll or a move, with nothing left to announce.
     bool awaitsPlayer() const { return deadline_.has_value(); }
 
@@ -48,6 +52,10 @@ public:
     Json welcome(int seat) const;
     /// Answers a rejoin with the turn as it stands: in the pause after a roll or a move, once it is over.
     void rejoin(int seat, const Answer& answer);
+    /// A connection of the seat's player has come to the table: once the player's app has read what it has
+    /// been sent there, the seat has seen the game. At a table that has ended, the seat's next rejoin is told
+    /// the end again.
+    void cameBack(int seat);
 
     void roll(int seat, const Answer& answer);
     void move(int seat, int token, int die, const Answer& answer);
@@ -64,7 +72,9 @@ private:
     /// Notes when the seat's app has read what it has been sent, the start of the game among it.
     void watchShown(int seat);
     void missTurn();
+    /// Pays the prizes once the game is over, and tries again later while the disk refuses it.
     void settleIfOver();
+    /// Once the prizes are saved, or the game was called off: nothing is announced that is not on disk.
     void announceEnd();
     void refuse(int seat, const Answer& answer);
     void prompt(std::optional<int> onlySeat = {});
@@ -87,9 +97,22 @@ private:
     /// Rejoins that wait for the end of a pause.
     std::vector<std::pair<int, Answer>> rejoins_;
     bool closed_ = false;
-    /// The seats whose apps have read "startGame", or the answer to a rejoin since.
+    /// The seats whose apps have read "startGame", or what they were sent when they came back since, or that
+    /// have had a roll or a move accepted.
     std::shared_ptr<std::set<int>> shown_ = std::make_shared<std::set<int>>();
     bool calledOff_ = false;
+    /// The prizes are on disk.
+    bool settled_ = false;
+    /// The end waits for the prizes to be saved.
+    bool endHeld_ = false;
+    bool settling_ = false;
+    Subscription retry_;
+    /// "end_game" as it went out, when, and the seats whose apps have not yet read it.
+    Json end_;
+    Seconds endedAt_ = 0;
+    std::shared_ptr<std::set<int>> endUnread_ = std::make_shared<std::set<int>>();
+    /// The seats that have come back since, to be told the end on their rejoin.
+    std::set<int> retellEnd_;
 };
 
 } // namespace marvolt::backend

@@ -20,7 +20,7 @@ std::optional<Money> feeOf(const Form& form) {
 
 } // namespace
 
-GameRecords::GameRecords(Core& core) : core_(core) {
+GameRecords::GameRecords(Core& core, const MatchWitness& witness) : core_(core), witness_(witness) {
     serve("request-game", &GameRecords::requestGame);
     serve("create-game-record", &GameRecords::createRecord);
     serve("start-game", &GameRecords::keepRunning);
@@ -90,25 +90,44 @@ Json GameRecords::endGame(const Account& player, const Form& form) {
                  "Your result is noted. The match is settled once your opponent reports theirs.");
 }
 
-void GameRecords::decide(Record& record, bool due) {
+void GameRecords::decide(Record& record, std::optional<Seconds> lookedAt, bool expires) {
     record.verdict = {};
     const auto& [first, second] = record.claims;
     if (record.state != Record::State::Open || (!first && !second)) return;
+    const auto shown = shownWinner(record);
     if (first && second) {
-        if (*first != *second) return callOff(record);
-        record.winner = *first;
+        if (*first == *second)
+            record.winner = *first;
+        else if (shown)
+            record.winner = *shown;
+        else
+            return callOff(record);
     } else {
+        const UserId claimed = first ? *first : *second;
         const int waiting = first ? 1 : 0;
-        const Seconds dueAt =
-            std::min(record.lastCalls[waiting] + absentAfter, record.firstClaimAt + reportWait);
-        if (!due && core_.clock.now() < dueAt) {
-            record.verdict = core_.clock.after(dueAt - core_.clock.now(), [this, code = record.code] {
+        const Seconds now = core_.clock.now();
+        const bool bornOut = shown == claimed;
+        Seconds dueAt = std::min(record.lastCalls[waiting] + absentAfter, record.firstClaimAt + reportWait);
+        Seconds lookAt = dueAt;
+        if (witness_.knows(record.roomGuid)) {
+            // While the other player is in the room the report waits for theirs.
+            const bool present = witness_.isIn(record.roomGuid, recordIdOf(record.players[waiting]));
+            if (present) record.lastInRoom[waiting] = now;
+            dueAt = std::max(record.lastCalls[waiting], record.lastInRoom[waiting]) + absentAfter;
+            if (bornOut)
+                dueAt = std::min(dueAt, record.firstClaimAt + reportWait);
+            else if (present)
+                dueAt = std::numeric_limits<Seconds>::infinity();
+            lookAt = present ? std::min(dueAt, now + presenceCheck) : dueAt;
+        }
+        if (dueAt > std::max(now, lookedAt.value_or(now)) && !(expires && bornOut)) {
+            record.verdict = core_.clock.after(lookAt - now, [this, code = record.code, lookAt] {
                 Record& due = records_.at(code);
-                doUntilSaved(core_.clock, due.verdict, [this, &due] { decide(due, true); });
+                doUntilSaved(core_.clock, due.verdict, [this, &due, lookAt] { decide(due, lookAt); });
             });
             return;
         }
-        record.winner = first ? *first : *second;
+        record.winner = claimed;
     }
     core_.stakes.settle(Game::Snakes, record.code, {{record.winner, 2 * record.fee}});
     record.state = Record::State::Settled;
@@ -134,7 +153,7 @@ GameRecords::Record* GameRecords::attend(const QString& code, UserId player) {
     record.expiry = core_.clock.after(abandonedAfter, [this, code] {
         // A result that was due before is settled first, as when the disk was full when it fell due.
         doUntilSaved(core_.clock, records_.at(code).expiry, [this, code] {
-            decide(records_.at(code));
+            decide(records_.at(code), {}, true);
             callOff(records_.at(code));
             records_.erase(code);
         });
@@ -146,6 +165,14 @@ GameRecords::Record* GameRecords::attend(const QString& code, UserId player) {
         if (!paid) callOff(record);
     }
     return record.state == Record::State::CalledOff ? nullptr : &record;
+}
+
+std::optional<UserId> GameRecords::shownWinner(const Record& record) {
+    const auto winner = witness_.winnerOf(record.roomGuid);
+    for (const UserId player : record.players) {
+        if (winner && *winner == recordIdOf(player)) return player;
+    }
+    return std::nullopt;
 }
 
 void GameRecords::callOff(Record& record) {

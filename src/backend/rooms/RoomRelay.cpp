@@ -33,6 +33,11 @@ qint32 RoomRelay::time() const {
     return static_cast<qint32>(clockOrigin + std::llround(clock_.now() * 1000));
 }
 
+const RoomState* RoomRelay::roomNamed(const QString& name) const {
+    const auto found = rooms_.find(name);
+    return found == rooms_.end() ? nullptr : &found->second.state;
+}
+
 void RoomRelay::accept(std::unique_ptr<Link> link) {
     const int id = nextId_++;
     Client& client = clients_.try_emplace(id, clock_).first->second;
@@ -224,8 +229,9 @@ void RoomRelay::passOn(Client& sender, RoomFrame frame) {
 }
 
 RoomFrame RoomRelay::broadcast(Room& room, RoomFrame frame, const Client* except) {
-    room.state.apply(frame);
     frame.body.set("number", ++room.news);
+    delivering.raise(room.state.name, frame);
+    room.state.apply(frame);
     const QString text = frame.encode();
     for (const auto& [id, client] : clients_) {
         if (client.room == &room && &client != except) client.link->send(text);

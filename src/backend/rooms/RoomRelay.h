@@ -2,6 +2,7 @@
 // all. It knows nothing of any game.
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/Owner.h"
 #include "wire/Link.h"
 #include "wire/RoomFrame.h"
@@ -21,6 +22,12 @@ public:
     /// The shared clock: milliseconds in 32 bits that wrap.
     qint32 time() const;
     std::size_t roomCount() const { return rooms_.size(); }
+    /// The room of that name, while there is one.
+    const RoomState* roomNamed(const QString& name) const;
+
+    /// Every news of a room, with the room's name, as it is about to be delivered: a departing member is
+    /// still in the room meanwhile.
+    Event<QString, RoomFrame> delivering;
 
     /// What the shared clock read when the backend started.
     qint64 clockOrigin;

@@ -82,9 +82,12 @@ void Seating::SetTokens(const Json& node) {
     }
 }
 
+// The server's record of the table, in the answer to a rejoin too, stands for the moves that it shows, as a
+// token list does: an acknowledgement that it overtook walks nothing more.
 void Seating::place(int seat, std::span<const int> positions) {
     for (Player_Ludo& token : table_.Game[seat].Player) {
-        if (token.MyOwnID < std::ssize(positions)) table_.board.place(token, positions[token.MyOwnID]);
+        if (token.MyOwnID < std::ssize(positions))
+            table_.board.placeFromList(token, positions[token.MyOwnID]);
     }
 }
 

@@ -19,6 +19,8 @@ public:
     /// Drops whatever is under way, and hands the die to this player or takes it away.
     void reset(bool holdsTheDie);
     void abandon() { reset(false); }
+    /// From the tap on the die until the draw's outcome has been written.
+    bool isThrowing() const { return throw_.running(); }
 
     /// A value has been drawn, and a pawn may be chosen.
     bool canMove = false;

@@ -77,6 +77,18 @@ public:
     /// its writer knew of this turn, and that side has thrown in it or its time is nearly up. A time-out
     /// that a slow line brings after a whole further turn is about an earlier one.
     bool isAboutThisTurn(PlayerType side) const;
+    /// Whether the room's word, now heard, that this side's turn has run out stands: it is about the turn
+    /// under way, and its writer had heard the last "stop_timer" or "restart_timer" of the turn. A clock that
+    /// ran out on a slow line after the room had taken in the mover's tap or draw ran out on nothing.
+    bool timeOutStands(PlayerType side) const;
+    /// Whether the room's word, now heard, about this side's turn comes from the client of the other side.
+    bool isFromTheOtherSide(PlayerType side) const { return rooms_.isOwnNews() != IsMe(side); }
+    /// The room's word from the other side that this side's turn has run out, now heard.
+    void onTimeOutOf(PlayerType side);
+    /// The room has taken in a "stop_timer" or "restart_timer", now heard.
+    void onWordOfTurn();
+    /// The local side writes a "stop_timer" or "restart_timer".
+    void sendsWordOfTurn() { ++wordsOnTheWay_; }
     Routine GameLostWithMissChance();
 
     // The lives. The forms without an underscore also withdraw the offered pawns.
@@ -145,6 +157,11 @@ private:
 
     MatchScene& match_;
     RoutineHandle checkPlayer;
+    /// The number of the last "stop_timer" or "restart_timer" of the turn under way that the room has taken
+    /// in.
+    std::optional<int> lastWordOfTurn_;
+    /// What the local side has written to stop or restart the clock of its turn that has not yet come back.
+    int wordsOnTheWay_ = 0;
 };
 
 } // namespace marvolt::snakes

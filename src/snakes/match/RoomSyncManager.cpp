@@ -27,8 +27,14 @@ void RoomSyncManager::ChangeTurn() {
 }
 
 void RoomSyncManager::StopTimer() {
+    match_.state.sendsWordOfTurn();
     app_.sound.TimerSoundoff();
     write(RoomKey::stopTimer, true);
+}
+
+void RoomSyncManager::RestartTimer() {
+    match_.state.sendsWordOfTurn();
+    write(RoomKey::restartTimer, true);
 }
 
 void RoomSyncManager::RollDice(bool roll) {
@@ -53,13 +59,18 @@ void RoomSyncManager::dispatch(const Json& change) {
 
     if (change.has(changeTurn)) {
         const auto side = readSide(change[changeTurn]);
-        if (side && state.isAboutThisTurn(*side)) state.OnTurnCompleted(*side);
+        if (!side) return;
+        if (state.isFromTheOtherSide(*side))
+            state.onTimeOutOf(*side);
+        else if (state.isAboutThisTurn(*side))
+            state.OnTurnCompleted(*side);
     } else if (change.has(gameLost)) {
         const auto loser = readSide(change[gameLost]);
-        if (!loser) return;
+        if (!loser || (state.isFromTheOtherSide(*loser) && !state.timeOutStands(*loser))) return;
         isGameComplete = true;
         state.GameEnded(*loser);
     } else if (change.has(stopTimer)) {
+        state.onWordOfTurn();
         state.StopTimer();
     } else if (change.has(diceNumber)) {
         if (const auto face = integerWithin(change[diceNumber], 1, 6)) EventUpdateDiceNumber.raise(*face);
@@ -72,6 +83,10 @@ void RoomSyncManager::dispatch(const Json& change) {
         if (side && isRematchCode(change[rematchRoomCode]))
             state.Rematch(*side, change[rematchRoomCode].string());
     } else if (change.has(restartTimer)) {
+        state.onWordOfTurn();
+        // Counted from here until the start that every client writes comes back, so that the old count does
+        // not run out meanwhile.
+        if (match_.timer.isOfThisTurn()) match_.timer.restartHere();
         state.IncreaseTimer();
     } else if (change.has(sndIndex)) {
         if (const auto index = cellIn(sndIndex)) state.StartSndAnimation(*index);

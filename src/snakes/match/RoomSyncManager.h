@@ -20,7 +20,7 @@ public:
     void ShowDiceNumber(int diceNumber) { write(RoomKey::diceNumber, diceNumber); }
     void RollDice(bool roll);
     void Rematch(const QString& roomCode, PlayerType playerType);
-    void RestartTimer() { write(RoomKey::restartTimer, true); }
+    void RestartTimer();
     void StartSndAnimation(int sndIndex) { write(RoomKey::sndIndex, sndIndex); }
     void StopSnLAnimation(int sndIndex) { write(RoomKey::snlStopIndex, sndIndex); }
     void UpdateCell(int cell, PlayerType playerType);

@@ -15,6 +15,12 @@ TurnTimer::TurnTimer(App& app) : SnakesBehaviour(app) {
     });
 }
 
+void TurnTimer::restartHere() {
+    if (retired_) return;
+    startTime = rooms_.serverTime();
+    restart(count_, count());
+}
+
 void TurnTimer::StopTimer() {
     app_.sound.TimerSoundoff();
     count_.stop();
@@ -22,6 +28,7 @@ void TurnTimer::StopTimer() {
 }
 
 void TurnTimer::retire() {
+    retired_ = true;
     starts_.cancel();
     StopTimer();
 }

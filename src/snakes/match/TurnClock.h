@@ -26,6 +26,8 @@ public:
     /// Whether the room's news now heard was written by a client that knew of the turn under way.
     bool isOfThisTurn() const { return !turnBegan_ || rooms_.writerHadSeen(*turnBegan_); }
     void IncreaseTimer() { StartTimer(); }
+    /// Counts from now on this client only, until a start from the room replaces it.
+    void restartHere();
     /// On this client only.
     void StopTimer();
     /// Stops it, and lets nothing start it again.
@@ -47,6 +49,7 @@ private:
     std::optional<int> turnBegan_;
     RoutineHandle count_;
     Subscription starts_;
+    bool retired_ = false;
 };
 
 } // namespace marvolt::snakes::SnL

@@ -23,6 +23,8 @@ void PlayerManager::OnTurnCompleted(PlayerType last) {
     StopTimer();
     abandonTurn();
     thrownInTurn = false;
+    lastWordOfTurn_.reset();
+    wordsOnTheWay_ = 0;
     currentPlayerTurn = otherSide(last);
     match_.timer.newTurn();
     match_.timer.StartTimer();
@@ -32,6 +34,27 @@ void PlayerManager::OnTurnCompleted(PlayerType last) {
 bool PlayerManager::isAboutThisTurn(PlayerType side) const {
     const bool mayHaveEnded = thrownInTurn || match_.timer.TimeRemaining() < SnL::TurnTimer::Countdown / 2;
     return side == currentPlayerTurn && match_.timer.isOfThisTurn() && mayHaveEnded;
+}
+
+bool PlayerManager::timeOutStands(PlayerType side) const {
+    return isAboutThisTurn(side) && (!lastWordOfTurn_ || rooms_.writerHadSeen(*lastWordOfTurn_));
+}
+
+void PlayerManager::onTimeOutOf(PlayerType side) {
+    if (!timeOutStands(side)) return;
+    // The waiting client takes the life once its word stands; the mover hears of it through the lives.
+    const bool mine = IsMe(side);
+    if (!mine && opponentLive > 0) {
+        UpdateOpponentLives(--opponentLive);
+        for (Pawn* pawn : opponents) pawn->stop();
+    }
+    OnTurnCompleted(side);
+    if (!mine) setLives();
+}
+
+void PlayerManager::onWordOfTurn() {
+    if (rooms_.isOwnNews()) wordsOnTheWay_ = std::max(0, wordsOnTheWay_ - 1);
+    if (match_.timer.isOfThisTurn()) lastWordOfTurn_ = rooms_.newsNumber();
 }
 
 void PlayerManager::abandonTurn() {
@@ -45,15 +68,19 @@ Routine PlayerManager::GameLostWithMissChance() {
     match_.sync.ChangeTurn();
 }
 
-// Whoever times a turn out writes "change_turn" before the lives. The other client's clock is thus stopped
-// before its count is lowered, and it never takes a second life for the same turn.
+// A time-out is only a word to the room, which stands where the room takes it in before the mover's tap or
+// draw. Whoever times a turn out writes "change_turn" before the lives, so the other client's clock is
+// stopped before its count is lowered, and it never takes a second life for the same turn.
 void PlayerManager::EventOnTurnTimerEnd() {
     if (!rooms_.inRoom()) return goHome();
     IsMyTurn() ? timeOutMyself() : timeOutOpponent();
 }
 
 void PlayerManager::timeOutMyself() {
-    if (match_.ui.turn.isMoving) return; // The tap came in time, and its "stop_timer" is on the way.
+    // A tap, a throw or a draw came in time and its word is on the way: the room's order judges it, and the
+    // clock starts again or stops when it comes back, unless the other side's time-out came first.
+    const LocalTurn& turn = match_.ui.turn;
+    if (turn.isMoving || turn.isThrowing() || wordsOnTheWay_ > 0) return;
     abandonTurn();
     if (totalLive == 0) return rooms_.setRoomProperties({{RoomKey::gameLost, toJson(me)}});
     rooms_.setPlayerProperties({{PlayerKey::liveUpdate, --totalLive}});
@@ -64,14 +91,9 @@ void PlayerManager::timeOutMyself() {
 void PlayerManager::timeOutOpponent() {
     // A player with no lives left leaves the opponent's time-out to the opponent's own clock.
     if (totalLive == 0) return;
-    if (opponentLive == 0) {
-        rooms_.setRoomProperties({{RoomKey::gameLost, toJson(GetOpponent())}});
-    } else {
-        UpdateOpponentLives(--opponentLive);
-        for (Pawn* pawn : opponents) pawn->stop();
-        rooms_.setRoomProperties({{RoomKey::changeTurn, toJson(GetOpponent())}});
-    }
-    setLives();
+    // What it costs the opponent is taken once the room has put it before the opponent's own word.
+    rooms_.setRoomProperties(
+        {{opponentLive == 0 ? RoomKey::gameLost : RoomKey::changeTurn, toJson(GetOpponent())}});
 }
 
 void PlayerManager::setLives() {
