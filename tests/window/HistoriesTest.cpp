@@ -9,8 +9,12 @@ TEST(Histories, ShowWhatTheLedgerHoldsAndOpenEveryPanel) {
     DrivenApp app(backend.apiUrl(), DrivenApp::Display::Offscreen, R"({"developerMode": true})");
     ASSERT_EQ(signUp(app, backend, "Asha", "9876543210"), "ok");
 
-    EXPECT_EQ(app.run({"tap Action_MyAccount_Open", "tap Action_MyTrans_Open", "see +500", "see Success",
-                       "tap Action_TransDetail_Open:0", "see BONUS", "tap Action_TransDetail_Close",
+    EXPECT_EQ(app.run({"tap Action_MyAccount_Open", "tap Action_MyTrans_Open", "see +₹ 500", "see Success"}),
+              "ok");
+    // A screen reader hears what the row shows, and the type that only the detail draws.
+    EXPECT_THAT(app.ask("voice").section(' ', 1).split('|'),
+                ::testing::Contains("Transaction 1: BONUS, +₹ 500, Success"));
+    EXPECT_EQ(app.run({"tap Action_TransDetail_Open:0", "see BONUS", "tap Action_TransDetail_Close",
                        "tap Action_MyTrans_Close"}),
               "ok");
     EXPECT_EQ(
