@@ -6,13 +6,6 @@
 namespace marvolt::testing {
 namespace {
 
-/// Where the named item is in the window, or nothing when it is not on screen.
-std::optional<QRectF> areaOf(DrivenApp& app, const QString& name) {
-    const QStringList answer = app.ask("where " + name).split(' ');
-    if (answer.size() != 5 || answer[0] != "ok") return std::nullopt;
-    return QRectF(answer[1].toDouble(), answer[2].toDouble(), answer[3].toDouble(), answer[4].toDouble());
-}
-
 /// The entries of an open drop-down, by their names.
 QStringList entriesOf(DrivenApp& app, const QString& dropdown) {
     return app.names().filter(QRegularExpression('^' + dropdown + ":(?!list$)"));
@@ -28,20 +21,20 @@ TEST(Layout, NoticesListsAndQuestionsFitWhereTheyAreDrawn) {
     DrivenApp bala(backend.apiUrl(), DrivenApp::Display::Offscreen, developer);
     ASSERT_EQ(signUp(asha, backend, "Asha", "9876543210"), "ok");
     ASSERT_EQ(signUp(bala, backend, "Bala", "9876543211"), "ok");
-    const std::optional<QRectF> stage = areaOf(asha, "LobbyUI");
+    const std::optional<QRectF> stage = asha.where("LobbyUI");
     ASSERT_TRUE(stage);
 
     // The highest fee is more than a newcomer has, so the sheet stays open under the notice that says so.
     ASSERT_EQ(asha.run({"tap Action_Private_Open", "tap Action_Pvt_Create_Open", "tap dropdownCreateAmount"}),
               "ok");
-    const std::optional<QRectF> list = areaOf(asha, "dropdownCreateAmount:list");
+    const std::optional<QRectF> list = asha.where("dropdownCreateAmount:list");
     ASSERT_TRUE(list);
     EXPECT_TRUE(stage->contains(*list)) << "the list runs off the screen";
     const QStringList fees = entriesOf(asha, "dropdownCreateAmount");
     ASSERT_FALSE(fees.isEmpty());
     ASSERT_EQ(asha.run({"tap " + fees.last(), "tap Action_Create_Room", "see Not enough amount"}), "ok");
-    const std::optional<QRectF> sheet = areaOf(asha, "sheetPanel");
-    const std::optional<QRectF> notices = areaOf(asha, "notices");
+    const std::optional<QRectF> sheet = asha.where("sheetPanel");
+    const std::optional<QRectF> notices = asha.where("notices");
     ASSERT_TRUE(sheet && notices);
     EXPECT_FALSE(notices->intersects(*sheet)) << "a notice covers the open sheet";
 
@@ -56,11 +49,11 @@ TEST(Layout, NoticesListsAndQuestionsFitWhereTheyAreDrawn) {
                         "tap Action_Pvt_Join_Room"}),
               "ok");
     ASSERT_EQ(asha.run({"see Join the game", "see Start the game"}), "ok");
-    const std::optional<QRectF> joined = areaOf(asha, "notices");
+    const std::optional<QRectF> joined = asha.where("notices");
     ASSERT_TRUE(joined);
     int seats = 0;
     for (int seat = 0; seat < 4; ++seat) {
-        const std::optional<QRectF> panel = areaOf(asha, "seat:" + QString::number(seat));
+        const std::optional<QRectF> panel = asha.where("seat:" + QString::number(seat));
         if (!panel) continue;
         ++seats;
         EXPECT_FALSE(joined->intersects(*panel)) << "a notice covers seat " << seat;
