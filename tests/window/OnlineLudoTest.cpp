@@ -14,7 +14,7 @@ TEST(OnlineLudo, TwoPlayersMeetAtAMoneyTableAndTheOneWhoStaysWins) {
 
     const QStringList join{"tap Action_Open_Random_Money:PlayWithMoney", "tap Action_Join_Random_Money"};
     ASSERT_EQ(asha.run(join), "ok");
-    ASSERT_EQ(asha.run({"see Entry Amount : 20"}), "ok");
+    ASSERT_EQ(asha.run({"see Entry Amount : ₹ 20"}), "ok");
     ASSERT_EQ(bala.run(join), "ok");
     ASSERT_TRUE(asha.shows("token:2:3"));
     EXPECT_EQ(asha.read("txtPlayerName:2"), "Bala");

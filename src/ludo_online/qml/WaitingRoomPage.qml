@@ -40,7 +40,7 @@ Page {
                 spacing: -6
 
                 Heading { text: "Prize"; size: 24 }
-                Heading { text: Theme.rupee + page.table.txtRoomAmount.text; size: 56; color: Theme.money }
+                Heading { text: Theme.rupees(page.table.txtRoomAmount.text); size: 56; color: Theme.money }
             }
         }
 

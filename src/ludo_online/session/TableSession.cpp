@@ -3,6 +3,7 @@
 #include "ludo_online/OnlineTable.h"
 #include "ludo_online/protocol/TableMessages.h"
 #include "shell/App.h"
+#include "wire/Rupees.h"
 
 namespace marvolt {
 namespace {
@@ -99,7 +100,7 @@ void TableSession::accept(const Json& answer) {
     table_.txtroomcode.setText(record.room);
     table_.txtRoomAmount.setText(QString::number(qint64{record.room_fee} * record.no_of_players));
     table_.waitingRoom.txtjoincode.setText("Room code : " + record.room);
-    table_.waitingRoom.txtjoinamount.setText("Entry Amount : " + QString::number(record.room_fee));
+    table_.waitingRoom.txtjoinamount.setText("Entry Amount : " + rupees(record.room_fee));
 }
 
 void TableSession::takeSeat() {

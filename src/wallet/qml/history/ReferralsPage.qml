@@ -27,7 +27,7 @@ Page {
             badge: row.txtno
             title: row.txtplayernameid
             subtitle: "Player " + row.txtmatches
-            figure: Theme.rupee + row.txtamount
+            figure: Theme.rupees(row.txtamount)
             figureTone: "gain"
         }
     }
