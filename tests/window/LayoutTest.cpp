@@ -48,7 +48,22 @@ TEST(Layout, NoticesListsAndQuestionsFitWhereTheyAreDrawn) {
     ASSERT_EQ(bala.run({"tap Action_Private_Open", "tap Action_Pvt_Join_Open", "type inpjoinroom " + code,
                         "tap Action_Pvt_Join_Room"}),
               "ok");
-    ASSERT_EQ(asha.run({"see Join the game", "see Start the game"}), "ok");
+    // Until the game starts, the waiting room shows the prize and a card for each seat under the notices.
+    ASSERT_EQ(asha.run({"see Join the game"}), "ok");
+    const std::optional<QRectF> waiting = asha.where("notices");
+    ASSERT_TRUE(waiting);
+    const std::optional<QRectF> prize = asha.where("prize");
+    ASSERT_TRUE(prize) << "the game started before the waiting room could be seen";
+    EXPECT_FALSE(waiting->intersects(*prize)) << "a notice covers the prize";
+    int cards = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        const std::optional<QRectF> card = asha.where("joinProfile:" + QString::number(seat));
+        if (!card) continue;
+        ++cards;
+        EXPECT_FALSE(waiting->intersects(*card)) << "a notice covers the card of seat " << seat;
+    }
+    EXPECT_EQ(cards, 2);
+    ASSERT_EQ(asha.run({"see Start the game"}), "ok");
     const std::optional<QRectF> joined = asha.where("notices");
     ASSERT_TRUE(joined);
     int seats = 0;
@@ -60,6 +75,15 @@ TEST(Layout, NoticesListsAndQuestionsFitWhereTheyAreDrawn) {
     }
     EXPECT_GE(seats, 2);
     ASSERT_EQ(asha.run({"key back", "tap Action_Exit_Yes", "see Vs Computer"}), "ok");
+
+    // The word that the referral list brings stands clear of the list.
+    ASSERT_EQ(asha.run({"tap Action_MyAccount_Open", "tap Action_Refral_Open", "see Nobody has joined"}),
+              "ok");
+    const std::optional<QRectF> told = asha.where("notices");
+    const std::optional<QRectF> referrals = asha.where("ReferParent");
+    ASSERT_TRUE(told && referrals);
+    EXPECT_FALSE(told->intersects(*referrals)) << "a notice covers the referrals";
+    ASSERT_EQ(asha.run({"tap Action_Refral_Close", "tap Action_MyAccount_Close"}), "ok");
 
     // Some question of the help is too long for one line, in either language, and wraps rather than being
     // cut.
