@@ -22,9 +22,14 @@ TEST(Histories, ShowWhatTheLedgerHoldsAndOpenEveryPanel) {
                  "tap Action_Refral_Open", "see Nobody has joined", "tap Action_Refral_Close"}),
         "ok");
     EXPECT_EQ(app.run({"tap BonusDistribution.Show", "see 10 games", "tap Action_Close", "tap FaqScreen.Show",
-                       "tap OnChangeLanguageButtonClick", "tap OnQustionButtonClick:0", "tap OnOkButtonClick",
-                       "tap Action_Close", "tap Action_MyAccount_Close"}),
+                       "tap OnChangeLanguageButtonClick", "tap OnQustionButtonClick:0"}),
               "ok");
+    // The answer dims the whole page, its bar and language button too.
+    const std::optional<QRectF> answer = app.where("faqPopupCanvas");
+    const std::optional<QRectF> language = app.where("OnChangeLanguageButtonClick");
+    ASSERT_TRUE(answer && language);
+    EXPECT_TRUE(answer->contains(*language));
+    EXPECT_EQ(app.run({"tap OnOkButtonClick", "tap Action_Close", "tap Action_MyAccount_Close"}), "ok");
     EXPECT_EQ(app.run({"tap Action_Records_Open", "see No games here yet", "tap OnSnlButtonClick",
                        "tap OnCloseButtonClick", "tap LeaderboardScreen.Show", "see Nobody has won",
                        "tap OnLeaderboardChangeButtonClick:2", "tap On_Refresh", "see Refresh (",
