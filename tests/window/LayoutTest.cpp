@@ -11,6 +11,18 @@ QStringList entriesOf(DrivenApp& app, const QString& dropdown) {
     return app.names().filter(QRegularExpression('^' + dropdown + ":(?!list$)"));
 }
 
+/// How many of the four seats' items of this kind are on screen, each checked to lie clear of the notices.
+int seatsClearOf(DrivenApp& app, const QRectF& notices, const QString& kind) {
+    int shown = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        const std::optional<QRectF> item = app.where(kind + ':' + QString::number(seat));
+        if (!item) continue;
+        ++shown;
+        EXPECT_FALSE(notices.intersects(*item)) << "a notice covers " << kind.toStdString() << ':' << seat;
+    }
+    return shown;
+}
+
 /// What screenshots alone used to show: notices clear of the seats and of the open sheet, a drop-down's list
 /// whole on screen, and a long question in more than one line.
 TEST(Layout, NoticesListsAndQuestionsFitWhereTheyAreDrawn) {
@@ -55,34 +67,22 @@ TEST(Layout, NoticesListsAndQuestionsFitWhereTheyAreDrawn) {
     const std::optional<QRectF> prize = asha.where("prize");
     ASSERT_TRUE(prize) << "the game started before the waiting room could be seen";
     EXPECT_FALSE(waiting->intersects(*prize)) << "a notice covers the prize";
-    int cards = 0;
-    for (int seat = 0; seat < 4; ++seat) {
-        const std::optional<QRectF> card = asha.where("joinProfile:" + QString::number(seat));
-        if (!card) continue;
-        ++cards;
-        EXPECT_FALSE(waiting->intersects(*card)) << "a notice covers the card of seat " << seat;
-    }
-    EXPECT_EQ(cards, 2);
+    EXPECT_EQ(seatsClearOf(asha, *waiting, "joinProfile"), 2);
     ASSERT_EQ(asha.run({"see Start the game"}), "ok");
     const std::optional<QRectF> joined = asha.where("notices");
     ASSERT_TRUE(joined);
-    int seats = 0;
-    for (int seat = 0; seat < 4; ++seat) {
-        const std::optional<QRectF> panel = asha.where("seat:" + QString::number(seat));
-        if (!panel) continue;
-        ++seats;
-        EXPECT_FALSE(joined->intersects(*panel)) << "a notice covers seat " << seat;
-    }
-    EXPECT_GE(seats, 2);
+    EXPECT_GE(seatsClearOf(asha, *joined, "seat"), 2);
     ASSERT_EQ(asha.run({"key back", "tap Action_Exit_Yes", "see Vs Computer"}), "ok");
 
-    // The word that the referral list brings stands clear of the list.
-    ASSERT_EQ(asha.run({"tap Action_MyAccount_Open", "tap Action_Refral_Open", "see Nobody has joined"}),
+    // The word that the referral list brings stands clear of the list, once the table's notices are gone.
+    ASSERT_EQ(asha.run({"sleep 2.6", "tap Action_MyAccount_Open", "tap Action_Refral_Open",
+                        "see Nobody has joined with your code yet."}),
               "ok");
     const std::optional<QRectF> told = asha.where("notices");
     const std::optional<QRectF> referrals = asha.where("ReferParent");
     ASSERT_TRUE(told && referrals);
-    EXPECT_FALSE(told->intersects(*referrals)) << "a notice covers the referrals";
+    EXPECT_FALSE(told->intersects(*referrals)) << "a notice covers the referrals: " << told->y() << '+'
+                                               << told->height() << " over " << referrals->y();
     ASSERT_EQ(asha.run({"tap Action_Refral_Close", "tap Action_MyAccount_Close"}), "ok");
 
     // Some question of the help is too long for one line, in either language, and wraps rather than being
