@@ -106,6 +106,11 @@ void AppWindow::letGoOfCaches() {
     // shows. The renderer builds again what the scene on screen needs in its next frame, and only then lets
     // go of the old, so one frame is drawn even on a screen that stands still. A hidden window lets go of all
     // its graphics, and builds them again when it is shown.
+    // The script objects of the old view wait for the collector, which would otherwise come only when the new
+    // scene has made enough garbage of its own; the old view's compiled types are made again when it is next
+    // opened, from the code that was compiled with the app.
+    engine()->collectGarbage();
+    engine()->trimComponentCache();
     releaseResources();
     // Freed memory stays the process's until it is handed back, which takes a walk through the whole heap.
     // A hidden window draws nothing until it is shown again, and then one walk is enough.

@@ -3,7 +3,11 @@
 namespace marvolt {
 
 QString rupees(qint64 amount) {
-    return "₹ " + QString::number(amount);
+    return rupees(QString::number(amount));
+}
+
+QString rupees(const QString& amount) {
+    return "₹ " + amount;
 }
 
 } // namespace marvolt

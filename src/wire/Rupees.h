@@ -7,5 +7,7 @@ namespace marvolt {
 
 /// "₹ 125000".
 QString rupees(qint64 amount);
+/// The same for an amount already written as digits, a fraction's included: "₹ 40.5".
+QString rupees(const QString& amount);
 
 } // namespace marvolt

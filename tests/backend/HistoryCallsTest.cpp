@@ -99,15 +99,25 @@ TEST(HistoryCalls, EveryDepositShowsItsStateAndEveryEntryATypeThatTheAppKnows) {
                    {{"payment_type", "paytm"}, {"mobile_no", "9876500000"}, {"amount", "15"}})["status"],
               1);
 
-    QStringList shown;
-    const Json transactions = post("transactions_history")["data"];
-    for (const Json& row : transactions.items()) {
-        EXPECT_TRUE(knownStates.contains(row["status"].string())) << row.compact().toStdString();
-        EXPECT_TRUE(knownTypes.contains(row["txn_type"].string())) << row.compact().toStdString();
-        shown << row["status"].string() + ' ' + row["txn_type"].string() + ' ' + row["txn_amount"].asText();
-    }
-    EXPECT_EQ(shown, (QStringList{"S B 500", "S PU 100", "F PU 200", "C PU 300", "P PU 400", "P CF 500",
-                                  "S G -10", "S R 10", "S G 50", "S O -15"}));
+    // Each row as state, type, amount, and what it put on the main and the win wallet.
+    const auto shown = [&] {
+        QStringList rows;
+        const Json reply = post("transactions_history");
+        for (const Json& row : reply["data"].items()) {
+            EXPECT_TRUE(knownStates.contains(row["status"].string())) << row.compact().toStdString();
+            EXPECT_TRUE(knownTypes.contains(row["txn_type"].string())) << row.compact().toStdString();
+            rows << QStringList{row["status"].string(), row["txn_type"].string(), row["txn_amount"].asText(),
+                                row["txn_main_amount"].asText(), row["txn_win_amount"].asText()}
+                        .join(' ');
+        }
+        return rows;
+    };
+    const QStringList before{"S B 500 500 0", "S PU 100 100 0", "F PU 200 0 0",
+                             "C PU 300 0 0",  "P PU 400 0 0",   "P CF 500 0 0",
+                             "S G -10 -10 0", "S R 10 10 0",    "S G 50 0 50"};
+    EXPECT_EQ(shown(), before + QStringList{"P O -15 0 -15"}) << "a withdrawal is pending until it is paid";
+    world.advance(world.core().settings.payoutDelay + 1);
+    EXPECT_EQ(shown(), before + QStringList{"S O -15 0 -15"});
 }
 
 TEST(HistoryCalls, AWithdrawalIsPaidOutAfterTheDelayAndEachPlayerSeesOnlyTheirOwn) {

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
 
     const Options options = Options::parse(argc, argv, R"(The real app, worked from standard input.
 Each line is a command, and is answered by "ok [VALUE]" or "error REASON":
-  tap NAME | type NAME TEXT | pick NAME TEXT | see TEXT | read NAME | list
-  key back | away | return | sleep SECONDS | shot FILE
+  tap NAME | type NAME TEXT | pick NAME TEXT | see TEXT | read NAME | where NAME | lines NAME
+  voice | list | key back | away | return | sleep SECONDS | shot FILE
 Without a display it draws off screen.)");
 
     if (!DesktopApp::hasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -30,6 +30,9 @@ bool Monkey::answerPrompt() {
         platform.standIns.imagePicker.cancel();
     else if (phone_.app().warning.canvas.visible())
         phone_.app().warning.OnOkButtonClick();
+    // A server that went silent leaves the no-connection dialog up until its player chooses.
+    else if (phone_.app().networkLatency.canvas.visible() && !phone_.app().networkLatency.isOffline())
+        phone_.app().networkLatency.Action_Retry();
     else
         return false;
     return true;

@@ -76,6 +76,60 @@ TEST_F(Launch, HandsOverPublicTablesThatThePlayerCanPayFor) {
     EXPECT_FALSE(handOver.ISRandomJoin);
 }
 
+/// What the app writes to the window's log while it lives.
+struct WindowLog {
+    WindowLog() { previous = qInstallMessageHandler(&WindowLog::keep); }
+    ~WindowLog() {
+        qInstallMessageHandler(previous);
+        lines().clear();
+    }
+    static QStringList& lines() {
+        static QStringList written;
+        return written;
+    }
+    static void keep(QtMsgType, const QMessageLogContext&, const QString& line) { lines() << line; }
+    QtMessageHandler previous;
+};
+
+TEST_F(Launch, ShowsWorkWhileTheSessionIsCheckedAndSaysSoWhenTheCheckFails) {
+    PublicTables& tables = lobby().publicTables;
+    const WindowLog log;
+    const struct {
+        const char* reply;
+        const char* notice;
+    } cases[] = {{R"({"status": 0, "message": "Please try again later."})", "Please try again later."},
+                 {R"({"status": 2})", Constant::somethingWentWrong},
+                 {"<html>Bad gateway</html>", Constant::somethingWentWrong}};
+    for (const auto& [reply, notice] : cases) {
+        SCOPED_TRACE(reply);
+        phone.toasts.clear();
+        phone.network.script("auto_login", reply);
+        tables.Action_Join_Random_Money();
+        EXPECT_TRUE(overlayIsUp()) << "the tap shows that it was taken";
+        settle();
+        EXPECT_FALSE(overlayIsUp());
+        EXPECT_EQ(phone.toasts, QStringList{notice});
+        EXPECT_EQ(app().scenes.activeNumber(), SceneNumber::lobby);
+    }
+    // A refusal is an answer; an error page is not, and the log says which request it spoiled.
+    EXPECT_EQ(WindowLog::lines().filter("The answer to /api/auto_login holds no status").size(), 1)
+        << WindowLog::lines().join('\n').toStdString();
+    phone.network.online = false;
+    tables.Action_Join_Random_Money();
+    settle();
+    EXPECT_EQ(WindowLog::lines().filter("No answer to /api/auto_login: No connection").size(), 1);
+    phone.network.online = true;
+
+    // A server that never answers: the overlay's watchdog gives up for the check.
+    phone.network.withhold("auto_login");
+    tables.Action_Quick_Random_Money();
+    world.advance(30.9);
+    EXPECT_TRUE(overlayIsUp());
+    world.advance(0.2);
+    EXPECT_TRUE(app().networkLatency.canvas.visible());
+    EXPECT_FALSE(phone.reaches(SceneNumber::twoTokenTable, 10));
+}
+
 TEST_F(Launch, CreatesSharesAndJoinsAPrivateTable) {
     PrivateTables& tables = lobby().privateTables;
     tables.Action_Create_Room();

@@ -1,6 +1,7 @@
 #include "ludo_online/ScriptedTable.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace marvolt::testing {
 namespace {
@@ -36,6 +37,20 @@ TEST_F(Reacting, AtTheQuickTableANewReactionReplacesTheOld) {
     EXPECT_EQ(shown.sprite(), animationType[5].picture());
     world.advance(0.2);
     EXPECT_FALSE(shown.visible());
+}
+
+TEST_F(Reacting, QuickTokensKeepTheirColourInTheNameOfTheirPicture) {
+    startGame("[4,-1]", "[5,54]", SceneNumber::twoTokenTable);
+    // A screen reader takes a token's colour from its picture's name.
+    const QRegularExpression named("token-(blue|red|green|yellow)\\.svg$");
+    QStringList colours;
+    for (const int seat : {me, rival}) {
+        const auto found = named.match(token(seat, 0).sprite().toString());
+        ASSERT_TRUE(found.hasMatch()) << token(seat, 0).sprite().toString().toStdString();
+        colours << found.captured(1);
+    }
+    EXPECT_EQ(colours.size(), 2);
+    EXPECT_NE(colours[0], colours[1]);
 }
 
 TEST_F(Reacting, QuickTokensSmileCheerAndGrieve) {

@@ -114,6 +114,16 @@ TEST_F(Session, AReconnectionRejoinsAGameWhoseStartWasMissed) {
     EXPECT_EQ(app().scenes.activeNumber(), SceneNumber::lobby);
 }
 
+TEST_F(Session, AJoinThatTheLineCutOffSaysSoBackInTheLobby) {
+    open();
+    phone.network.dropLinks();
+    world.advance(2);
+    answer("join", json("{'status':1,'joined':0}"));
+    EXPECT_EQ(app().scenes.activeNumber(), SceneNumber::lobby);
+    EXPECT_THAT(phone.toasts,
+                ::testing::Contains("The connection was lost before you had a seat. Please try again."));
+}
+
 TEST_F(Session, ALostLinkRaisesTheOverlayAndLeavesTheSoundAsThePlayerHadIt) {
     startGame("[]");
     for (const bool soundOn : {false, true}) {

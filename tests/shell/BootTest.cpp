@@ -70,7 +70,7 @@ TEST_F(Boot, TakesAnUnusablePromoNameForNoPromo) {
     }
 }
 
-TEST_F(Boot, GivesWayToTheNoConnectionDialogWithoutAUsableReplyAndThenStartsOver) {
+TEST_F(Boot, GivesWayToTheNoConnectionDialogWithoutAUsableReplyWhichStaysUntilThePlayerRetries) {
     for (const char* body : {"", "<html>", "[1]", R"({"status":0})", R"({"status":"1"})"}) {
         SCOPED_TRACE(body);
         phone.restart();
@@ -82,9 +82,27 @@ TEST_F(Boot, GivesWayToTheNoConnectionDialogWithoutAUsableReplyAndThenStartsOver
         EXPECT_FALSE(phone.app().hud.Hud.visible());
         EXPECT_TRUE(phone.app().networkLatency.canvas.visible());
 
+        // The network is there all along, so nothing but the player may take the dialog down.
         phone.network.unscript("app_version");
+        EXPECT_FALSE(phone.reaches(SceneNumber::lobby, 40));
+        EXPECT_TRUE(phone.app().networkLatency.canvas.visible());
+        EXPECT_FALSE(phone.app().hud.Hud.visible());
+        phone.app().networkLatency.Action_Retry();
         EXPECT_TRUE(phone.reaches(SceneNumber::lobby, 6));
     }
+}
+
+TEST_F(Boot, ANoAnswerDialogThatTheNetworkThenDropsUnderGoesWhenTheNetworkIsBack) {
+    phone.network.script("app_version", "");
+    phone.open<Splash>(SceneNumber::boot);
+    world.advance(31.1);
+    ASSERT_TRUE(phone.app().networkLatency.canvas.visible());
+    phone.network.unscript("app_version");
+    phone.reachability.isReachable = false;
+    world.advance(4);
+    phone.reachability.isReachable = true;
+    EXPECT_TRUE(phone.reaches(SceneNumber::lobby, 10));
+    EXPECT_FALSE(phone.app().networkLatency.canvas.visible());
 }
 
 } // namespace

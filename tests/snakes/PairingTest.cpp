@@ -77,7 +77,7 @@ TEST_F(Pairing, TheLobbysButtonFollowsTheRemoteSwitchAndDoesNothingUnderMaintena
 TEST_F(Pairing, TheFeeScreenChecksTheBalanceAndThenTheServer) {
     asha.app().defaults.WALLET.set(900.5);
     asha.app().defaults.WINAMOUNT.set(99.5);
-    EXPECT_EQ(asha.search(2000).fees.MainBalanceText.text(), "Your Balance : 1000");
+    EXPECT_EQ(asha.search(2000).fees.MainBalanceText.text(), "Your Balance : ₹ 1000");
     EXPECT_THAT(asha.toasts, ElementsAre("Not enough amount in both wallet to create the game."));
     EXPECT_TRUE(asha.network.requestsTo("request-game").empty());
 

@@ -140,6 +140,12 @@ QString DrivenApp::run(const QStringList& commands) {
     return "ok";
 }
 
+std::optional<QRectF> DrivenApp::where(const QString& name) {
+    const QStringList answer = ask("where " + name).split(' ');
+    if (answer.size() != 5 || answer[0] != "ok") return std::nullopt;
+    return QRectF(answer[1].toDouble(), answer[2].toDouble(), answer[3].toDouble(), answer[4].toDouble());
+}
+
 bool DrivenApp::shows(const QString& name, int seconds) {
     const QDeadlineTimer deadline(std::chrono::seconds{seconds});
     while (!names().contains(name)) {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QProcess>
+#include <QRectF>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace marvolt::testing {
 
@@ -70,6 +73,8 @@ public:
     /// The answer to `read`, without its "ok".
     QString read(const QString& name) { return ask("read " + name).section(' ', 1); }
     QStringList names() { return ask("list").split(' ').sliced(1); }
+    /// Where the named item is in the window, or nothing when it is not on screen.
+    std::optional<QRectF> where(const QString& name);
     /// Waits until the name is on screen.
     bool shows(const QString& name, int seconds = 30);
 

@@ -20,6 +20,17 @@ TEST_F(Deposits, ACardPaymentIsCreditedOnceOnTheGatewaysWordAndCountsAsOnePurcha
     EXPECT_EQ(world.core().ledger.entriesOf(player.account.id).front().type, "PU");
 }
 
+TEST_F(Deposits, ACardPaymentThatEndsAfterTheLobbyWasRebuiltCountsItsOwnAmountAndGateway) {
+    addMoney("PayKun", "250");
+    ASSERT_TRUE(phone.platform().sheet.visible());
+    openLobby();
+    checkOut("Pay");
+    const std::vector<Json> purchases = standIns().appEvents.journal.records("logPurchase");
+    ASSERT_EQ(purchases.size(), 1U);
+    EXPECT_EQ(purchases[0]["amount"].asText(), "250");
+    EXPECT_EQ(purchases[0]["values"]["PaymentType"].string(), "PayU");
+}
+
 TEST_F(Deposits, TheCardAmountIsCheckedBeforeAnythingIsSent) {
     for (const auto& [amount, message] : std::vector<std::pair<QString, QString>>{
              {"", "Please Enter Valid Amount."},

@@ -37,9 +37,9 @@ TEST(Journey, TwoNewcomersPlayEveryKindOfGameComeBackToATableAndWithdrawTheirWin
     ASSERT_EQ(asha.run({"see You've won 100 coins", "tap OnClickBtnHome", "see Vs Computer"}), "ok");
 
     EXPECT_EQ(
-        asha.run({"tap Action_Records_Open", "see Room", "tap OnSnlButtonClick", "see +50",
+        asha.run({"tap Action_Records_Open", "see Room", "tap OnSnlButtonClick", "see +₹ 50",
                   "tap OnCloseButtonClick", "tap Action_MyAccount_Open", "tap Action_MyTrans_Open",
-                  "see +100", "tap Action_MyTrans_Close", "tap Action_MyAccount_Close",
+                  "see +₹ 100", "tap Action_MyTrans_Close", "tap Action_MyAccount_Close",
                   "tap LeaderboardScreen.Show", "see Asha", "tap Action_Close", "tap Action_MyAccount_Open"}),
         "ok");
     EXPECT_EQ(asha.run({"tap Action_Open_Withdrwal", "tap Action_Open_UPI_With", "type inpUpiid asha@bank",

@@ -6,16 +6,21 @@
 namespace marvolt::testing {
 namespace {
 
-/// Where the named item is in the window, or nothing when it is not on screen.
-std::optional<QRectF> areaOf(DrivenApp& app, const QString& name) {
-    const QStringList answer = app.ask("where " + name).split(' ');
-    if (answer.size() != 5 || answer[0] != "ok") return std::nullopt;
-    return QRectF(answer[1].toDouble(), answer[2].toDouble(), answer[3].toDouble(), answer[4].toDouble());
-}
-
 /// The entries of an open drop-down, by their names.
 QStringList entriesOf(DrivenApp& app, const QString& dropdown) {
     return app.names().filter(QRegularExpression('^' + dropdown + ":(?!list$)"));
+}
+
+/// How many of the four seats' items of this kind are on screen, each checked to lie clear of the notices.
+int seatsClearOf(DrivenApp& app, const QRectF& notices, const QString& kind) {
+    int shown = 0;
+    for (int seat = 0; seat < 4; ++seat) {
+        const std::optional<QRectF> item = app.where(kind + ':' + QString::number(seat));
+        if (!item) continue;
+        ++shown;
+        EXPECT_FALSE(notices.intersects(*item)) << "a notice covers " << kind.toStdString() << ':' << seat;
+    }
+    return shown;
 }
 
 /// What screenshots alone used to show: notices clear of the seats and of the open sheet, a drop-down's list
@@ -28,20 +33,20 @@ TEST(Layout, NoticesListsAndQuestionsFitWhereTheyAreDrawn) {
     DrivenApp bala(backend.apiUrl(), DrivenApp::Display::Offscreen, developer);
     ASSERT_EQ(signUp(asha, backend, "Asha", "9876543210"), "ok");
     ASSERT_EQ(signUp(bala, backend, "Bala", "9876543211"), "ok");
-    const std::optional<QRectF> stage = areaOf(asha, "LobbyUI");
+    const std::optional<QRectF> stage = asha.where("LobbyUI");
     ASSERT_TRUE(stage);
 
     // The highest fee is more than a newcomer has, so the sheet stays open under the notice that says so.
     ASSERT_EQ(asha.run({"tap Action_Private_Open", "tap Action_Pvt_Create_Open", "tap dropdownCreateAmount"}),
               "ok");
-    const std::optional<QRectF> list = areaOf(asha, "dropdownCreateAmount:list");
+    const std::optional<QRectF> list = asha.where("dropdownCreateAmount:list");
     ASSERT_TRUE(list);
     EXPECT_TRUE(stage->contains(*list)) << "the list runs off the screen";
     const QStringList fees = entriesOf(asha, "dropdownCreateAmount");
     ASSERT_FALSE(fees.isEmpty());
     ASSERT_EQ(asha.run({"tap " + fees.last(), "tap Action_Create_Room", "see Not enough amount"}), "ok");
-    const std::optional<QRectF> sheet = areaOf(asha, "sheetPanel");
-    const std::optional<QRectF> notices = areaOf(asha, "notices");
+    const std::optional<QRectF> sheet = asha.where("sheetPanel");
+    const std::optional<QRectF> notices = asha.where("notices");
     ASSERT_TRUE(sheet && notices);
     EXPECT_FALSE(notices->intersects(*sheet)) << "a notice covers the open sheet";
 
@@ -55,18 +60,30 @@ TEST(Layout, NoticesListsAndQuestionsFitWhereTheyAreDrawn) {
     ASSERT_EQ(bala.run({"tap Action_Private_Open", "tap Action_Pvt_Join_Open", "type inpjoinroom " + code,
                         "tap Action_Pvt_Join_Room"}),
               "ok");
-    ASSERT_EQ(asha.run({"see Join the game", "see Start the game"}), "ok");
-    const std::optional<QRectF> joined = areaOf(asha, "notices");
+    // Until the game starts, the waiting room shows the prize and a card for each seat under the notices.
+    ASSERT_EQ(asha.run({"see Join the game"}), "ok");
+    const std::optional<QRectF> waiting = asha.where("notices");
+    ASSERT_TRUE(waiting);
+    const std::optional<QRectF> prize = asha.where("prize");
+    ASSERT_TRUE(prize) << "the game started before the waiting room could be seen";
+    EXPECT_FALSE(waiting->intersects(*prize)) << "a notice covers the prize";
+    EXPECT_EQ(seatsClearOf(asha, *waiting, "joinProfile"), 2);
+    ASSERT_EQ(asha.run({"see Start the game"}), "ok");
+    const std::optional<QRectF> joined = asha.where("notices");
     ASSERT_TRUE(joined);
-    int seats = 0;
-    for (int seat = 0; seat < 4; ++seat) {
-        const std::optional<QRectF> panel = areaOf(asha, "seat:" + QString::number(seat));
-        if (!panel) continue;
-        ++seats;
-        EXPECT_FALSE(joined->intersects(*panel)) << "a notice covers seat " << seat;
-    }
-    EXPECT_GE(seats, 2);
+    EXPECT_GE(seatsClearOf(asha, *joined, "seat"), 2);
     ASSERT_EQ(asha.run({"key back", "tap Action_Exit_Yes", "see Vs Computer"}), "ok");
+
+    // The word that the referral list brings stands clear of the list, once the table's notices are gone.
+    ASSERT_EQ(asha.run({"sleep 2.6", "tap Action_MyAccount_Open", "tap Action_Refral_Open",
+                        "see Nobody has joined with your code yet."}),
+              "ok");
+    const std::optional<QRectF> told = asha.where("notices");
+    const std::optional<QRectF> referrals = asha.where("ReferParent");
+    ASSERT_TRUE(told && referrals);
+    EXPECT_FALSE(told->intersects(*referrals)) << "a notice covers the referrals: " << told->y() << '+'
+                                               << told->height() << " over " << referrals->y();
+    ASSERT_EQ(asha.run({"tap Action_Refral_Close", "tap Action_MyAccount_Close"}), "ok");
 
     // Some question of the help is too long for one line, in either language, and wraps rather than being
     // cut.

@@ -33,6 +33,9 @@ TEST(Lobby, APictureIsPickedByWalkingTheFoldersInTheAppsOwnSheet) {
 
     ASSERT_EQ(app.run({"see Login", "tap Action_SignupOpen", "tap Action_SelectProfile"}), "ok");
     ASSERT_TRUE(app.shows("picturePicker"));
+    // The picker's wait is its own: the loading overlay that stands for it stays unseen under the dimmed
+    // form.
+    EXPECT_FALSE(app.names().contains("Hud"));
     // From the home folder up to the top, and down again to the picture.
     QStringList walk(QDir::homePath().count('/'), "tap folderUp");
     for (const QString& step : QDir::cleanPath(folder).split('/', Qt::SkipEmptyParts))

@@ -32,6 +32,17 @@ TEST(Programs, AnswerABadOptionWithOneLineAndExitCodeTwo) {
     }
 }
 
+TEST(Programs, TheDriversHelpNamesEveryCommand) {
+    Program program;
+    program.start(Program::path("marvolt-drive"), {"--help"});
+    program.process.waitForFinished();
+    const QString help = QString::fromUtf8(program.process.readAllStandardOutput());
+    for (const char* command :
+         {"tap NAME", "type NAME TEXT", "pick NAME TEXT", "see TEXT", "read NAME", "where NAME", "lines NAME",
+          "voice", "list", "key back", "away", "return", "sleep SECONDS", "shot FILE"})
+        EXPECT_TRUE(help.contains(command)) << command;
+}
+
 TEST(Programs, TheBackendSaysWhyItCannotUseItsDataFolder) {
     const BackendProgram running;
     // The lock is the first file that the backend writes; a folder in its place cannot be written.

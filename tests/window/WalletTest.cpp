@@ -73,10 +73,11 @@ TEST(Wallet, DepositsByEachWayACancelAndAWithdrawalAgreeWithTheLedger) {
     EXPECT_EQ(app.read("txtTotalBalance"), QString::number(ledger.total()));
 
     // The histories tell the same story.
-    EXPECT_EQ(app.run({"tap Action_MyTrans_Open", "see +500", "see +100", "see +200", "see +300", "see +120",
-                       "see -70", "tap Action_MyTrans_Close", "tap Action_Withdrwal_Rec_Open", "see ₹ 70",
-                       "see Pending", "tap Action_Withdrwal_Rec_Close", "tap Action_MyAccount_Close"}),
-              "ok");
+    EXPECT_EQ(
+        app.run({"tap Action_MyTrans_Open", "see +₹ 500", "see +₹ 100", "see +₹ 200", "see +₹ 300",
+                 "see +₹ 120", "see -₹ 70", "tap Action_MyTrans_Close", "tap Action_Withdrwal_Rec_Open",
+                 "see ₹ 70", "see Pending", "tap Action_Withdrwal_Rec_Close", "tap Action_MyAccount_Close"}),
+        "ok");
     EXPECT_THAT(app.quit(), ::testing::IsEmpty());
 }
 

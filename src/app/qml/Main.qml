@@ -43,15 +43,15 @@ Item {
         Backdrop {}
         // Built a little in each frame, so that a scene change never stops the window.
         Loader { id: sceneView; anchors.fill: parent; asynchronous: true }
-        ShellLayers { anchors.fill: parent; z: 2; app: main.app }
+        // The phone's picker dims the app under it, and the wait for its choice is its own: the loading overlay
+        // that stands for that wait does not show around it.
+        ShellLayers { anchors.fill: parent; z: 2; app: main.app; waitHidden: main.picker.open }
         Loader {
             anchors.fill: parent
             z: 3
             active: main.sheet.visible
             sourceComponent: StandInSheet { sheet: main.sheet }
         }
-        // The phone's picker is a screen of its own: nothing of the app shows around it, not even a spinner.
-        Backdrop { z: 3; visible: main.picker.open }
         // By its address, so that the picker's libraries are loaded only when it is first needed.
         Loader {
             anchors.fill: parent

@@ -10,6 +10,15 @@ namespace {
 constexpr auto done = "S";
 constexpr auto referralPrefix = "referral:";
 constexpr auto depositPrefix = "deposit:";
+constexpr auto withdrawalPrefix = "withdrawal:";
+
+/// A withdrawal's entry in the transaction list: its money left the win wallet when it was asked for, but it
+/// is done only once it is paid out. The list knows no rejection, so a rejected one shows as failed.
+QString transactionStateOf(const Withdrawal& withdrawal) {
+    if (withdrawal.state == "A") return done;
+    if (withdrawal.state == "P") return "P";
+    return "F";
+}
 
 Json list(const QString& message, Json::Array items) {
     return success(message, Json::array(std::move(items)));
@@ -43,24 +52,36 @@ Json HistoryCalls::games(const Account& player, Game game) {
     return list("Game history", std::move(items));
 }
 
-// Oldest first: the app turns the list round. Every movement of the ledger has happened; a deposit is listed
-// from the moment it was started, in the state that the gateway's word has brought it to.
+// Oldest first: the app turns the list round. Every movement of the ledger has happened, but a withdrawal is
+// listed in the state that its payout has reached; a deposit is listed from the moment it was started, in the
+// state that the gateway's word has brought it to, and with what it put on each wallet: nothing until it is
+// paid.
 Json HistoryCalls::transactions(const Account& player) {
-    const auto item = [](const QString& state, Balance change, const QString& type, qint64 createdAt) {
+    const auto item = [](const QString& state, Money amount, Balance change, const QString& type,
+                         qint64 createdAt) {
         return Json::object({{"status", state},
-                             {"txn_amount", change.total()},
+                             {"txn_amount", amount},
                              {"txn_main_amount", change.main},
                              {"txn_win_amount", change.win},
                              {"txn_type", type},
                              {"created_at", createdAt}});
     };
+    std::map<QString, QString> withdrawalStates;
+    for (const Withdrawal& withdrawal : withdrawals_.withdrawalsOf(player.id))
+        withdrawalStates[withdrawalPrefix + QString::number(withdrawal.id)] = transactionStateOf(withdrawal);
+
     std::vector<std::pair<qint64, Json>> items;
     for (const Ledger::Entry& entry : core_.ledger.entriesOf(player.id) | std::views::reverse) {
-        if (!entry.reference.startsWith(depositPrefix))
-            items.emplace_back(entry.createdAt, item(done, entry.change, entry.type, entry.createdAt));
+        if (entry.reference.startsWith(depositPrefix)) continue;
+        const auto withdrawal = withdrawalStates.find(entry.reference);
+        const QString state = withdrawal == withdrawalStates.end() ? QString(done) : withdrawal->second;
+        items.emplace_back(entry.createdAt,
+                           item(state, entry.change.total(), entry.change, entry.type, entry.createdAt));
     }
     for (const Deposit& deposit : gateway_.depositsOf(player.id) | std::views::reverse) {
-        items.emplace_back(deposit.createdAt, item(deposit.stateCode(), {.main = deposit.amount},
+        const Balance credited =
+            deposit.state == Deposit::State::Paid ? Balance{.main = deposit.amount} : Balance{};
+        items.emplace_back(deposit.createdAt, item(deposit.stateCode(), deposit.amount, credited,
                                                    deposit.type, deposit.createdAt));
     }
     std::ranges::stable_sort(items, {}, &std::pair<qint64, Json>::first);

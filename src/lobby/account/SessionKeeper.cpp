@@ -65,10 +65,16 @@ std::optional<UserRecord> SessionKeeper::adopt(const Json& data, const UserRecor
     return record;
 }
 
+// Over a slow line the check can take many seconds, so the tap shows at once that it was taken, and the
+// overlay's watchdog turns a server that never answers into the no-connection dialog. A check that fails says
+// so, as the player would otherwise be left in the lobby wondering what became of the tap.
 Routine SessionKeeper::recheck(std::function<void()> action) {
+    showLoading();
     const Reply reply = co_await api_.post("auto_login");
-    if (reply.succeeded()) action();
-    if (reply.status == sessionEnded) DeleteSession();
+    hideLoading();
+    if (reply.succeeded()) co_return action();
+    if (reply.status == sessionEnded) co_return DeleteSession();
+    notify(reply.empty() || reply.message.isEmpty() ? QString(Constant::somethingWentWrong) : reply.message);
 }
 
 Routine SessionKeeper::RefreshDataProcess() {

@@ -2,6 +2,8 @@
 
 #include "shell/App.h"
 
+#include <QDebug>
+
 namespace marvolt {
 
 Reply Reply::of(const HttpResponse& response) {
@@ -37,8 +39,19 @@ Form LobbyApi::withSessionData(Form form) const {
     return form;
 }
 
+// What did not come through is written to the window's log, whatever the developers' log is set to: the flow
+// above tells the player, and this tells the one who reads the log afterwards. The path alone names the
+// request, as the form may hold the session.
 Task<Reply> LobbyApi::exchange(HttpRequest request) {
-    co_return Reply::of(co_await app_.platform.network.send(std::move(request)));
+    const QString path = request.url.path();
+    const HttpResponse response = co_await app_.platform.network.send(std::move(request));
+    Reply reply = Reply::of(response);
+    if (!response.ok())
+        qWarning().noquote() << "No answer to" << path + ':' << response.errorText();
+    else if (reply.empty())
+        qWarning().noquote() << "The answer to" << path
+                             << "holds no status:" << withoutSecrets(response.body);
+    co_return reply;
 }
 
 } // namespace marvolt

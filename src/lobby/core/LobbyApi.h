@@ -1,4 +1,5 @@
-// The form posts of the lobby and the wallet. They have no time-out, and none is repeated.
+// The form posts of the lobby and the wallet. They have no time-out, and none is repeated: a flow that must
+// not wait for ever shows the loading overlay, whose watchdog gives up for it. Each one that fails is logged.
 #pragma once
 
 #include "engine/Task.h"

@@ -24,6 +24,7 @@ PlayerColor PlayerColor::of(int colour) {
 
     PlayerColor theme{index,        art("shell/token-" + name), palette.panel, palette.timer,
                       palette.ring, art("ludo/sign-" + name)};
+    theme.name = name;
     theme.DiceDefault = art("shell/die-cube");
     for (int face = 1; face <= 6; ++face) {
         theme.DiceVal.append(art("shell/die-" + QString::number(face)));

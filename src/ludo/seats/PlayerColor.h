@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QString>
 #include <QUrl>
 
 namespace marvolt {
@@ -23,6 +24,9 @@ struct PlayerColor {
     QList<QUrl> DiceAni = {};
     QUrl DiceDefault = {};
     QColor Playernamecolor = Qt::white;
+    /// "blue", "red", "green" or "yellow": every token picture is named after its colour, and a screen reader
+    /// takes the colour from that name.
+    QString name = {};
 };
 
 } // namespace marvolt

@@ -1,5 +1,6 @@
 #include "ludo_online/board/Seating.h"
 
+#include "ludo/seats/PlayerColor.h"
 #include "ludo_online/OnlineTable.h"
 #include "ludo_online/protocol/TableMessages.h"
 #include "shell/App.h"
@@ -15,8 +16,8 @@ void Seating::SetColors() {
     table_.SetColors(table_.app.defaults.LASTCOLOR.get());
     if (!table_.kind.faces) return;
     for (const int place : allSeats) {
-        const int colour = table_.UIPlayer.atPlace(place).colour();
-        table_.playerImages.at(place).show(art(QString("ludo_online/round-token-%1").arg(colour)));
+        const QString colour = PlayerColor::of(table_.UIPlayer.atPlace(place).colour()).name;
+        table_.playerImages.at(place).show(art("ludo_online/round-token-" + colour));
     }
 }
 

@@ -13,7 +13,7 @@ Item {
     readonly property Reactions reactions: scene.reactions
     readonly property bool joined: scene.txtroomcode.text !== ""
     readonly property bool waiting: scene.waitingRoom.JoinWaitScreen.visible
-    readonly property real noticeTop: view.noticeTop
+    readonly property real noticeTop: waiting && waitingRoom.item ? waitingRoom.item.noticeTop : view.noticeTop
 
     objectName: "onlineTable"
 
@@ -80,6 +80,8 @@ Item {
         }
 
         OnDemand {
+            id: waitingRoom
+
             model: screen.scene.waitingRoom.JoinWaitScreen
             WaitingRoomPage { table: screen.scene }
         }

@@ -13,6 +13,8 @@ Page {
     readonly property var seats: Array.from(room.cards).filter(card => card.Parent.visible)
     readonly property int free: seats.filter(card => card.txtname.text === "").length
     readonly property bool duel: seats.length === 2
+    // The notices of who joined and of the start have a lane of their own between the prize and the seats.
+    readonly property real noticeTop: y + contentTop + column.y + lane.y
 
     model: room.JoinWaitScreen
     title: "Waiting room"
@@ -20,13 +22,15 @@ Page {
     onBack: table.Action_Open_Exit()
 
     ColumnLayout {
+        id: column
+
         anchors { fill: parent; margins: Theme.sheetMargin; topMargin: 0 }
         spacing: Theme.gap
 
         RowLayout {
             spacing: Theme.gap
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: page.duel ? 48 : 8
+            Layout.topMargin: page.duel ? 16 : 0
 
             Art {
                 name: "shell/trophy"
@@ -37,12 +41,16 @@ Page {
             }
 
             Column {
+                objectName: "prize"
                 spacing: -6
 
                 Heading { text: "Prize"; size: 24 }
-                Heading { text: Theme.rupee + page.table.txtRoomAmount.text; size: 56; color: Theme.money }
+                Heading { text: Theme.rupees(page.table.txtRoomAmount.text); size: 56; color: Theme.money }
             }
         }
+
+        // Two notices high.
+        Item { id: lane; Layout.fillWidth: true; Layout.preferredHeight: 100 }
 
         Item {
             Layout.fillWidth: true

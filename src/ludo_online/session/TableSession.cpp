@@ -3,6 +3,7 @@
 #include "ludo_online/OnlineTable.h"
 #include "ludo_online/protocol/TableMessages.h"
 #include "shell/App.h"
+#include "wire/Rupees.h"
 
 namespace marvolt {
 namespace {
@@ -12,6 +13,7 @@ constexpr int accepted = 1;
 
 constexpr Seconds joinPatience = 15;
 constexpr int usualWaitingTime = 120;
+constexpr auto notSeated = "The connection was lost before you had a seat. Please try again.";
 
 int statusOf(const Json& answer) {
     return answer["status"].integer();
@@ -99,7 +101,7 @@ void TableSession::accept(const Json& answer) {
     table_.txtroomcode.setText(record.room);
     table_.txtRoomAmount.setText(QString::number(qint64{record.room_fee} * record.no_of_players));
     table_.waitingRoom.txtjoincode.setText("Room code : " + record.room);
-    table_.waitingRoom.txtjoinamount.setText("Entry Amount : " + QString::number(record.room_fee));
+    table_.waitingRoom.txtjoinamount.setText("Entry Amount : " + rupees(record.room_fee));
 }
 
 void TableSession::takeSeat() {
@@ -115,7 +117,12 @@ void TableSession::Join() {
 
 void TableSession::onRegistered(const Json& answer) {
     if (statusOf(answer) != accepted) return;
-    if (answer["joined"].integer() != 1) return table_.app.scenes.load(SceneNumber::lobby);
+    if (answer["joined"].integer() != 1) {
+        // The server holds no table for the player: a join that the line cut off never seated anyone, and the
+        // player, sent back to the lobby, is told so rather than left to wonder.
+        if (!table_.IsJoinSuccess) table_.app.toast.showToastOnUiThread(notSeated);
+        return table_.app.scenes.load(SceneNumber::lobby);
+    }
     table_.connection.pingCount = 0;
     OnSceneReloadJoinPreviousGame();
     BackgroundJoinPreviousGame();

@@ -38,8 +38,8 @@ void CheckInternet::poll() {
         dialog.Hide(); // That table looks after its connection itself.
     } else if (!app_.platform.reachability.reachable()) {
         app_.sound.mute();
-        dialog.Show();
-    } else if (dialog.canvas.visible()) {
+        dialog.ShowOffline();
+    } else if (dialog.isOffline()) {
         app_.sound.unmute();
         dialog.Hide();
         app_.scenes.load(SceneNumber::boot);

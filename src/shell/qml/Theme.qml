@@ -81,11 +81,13 @@ QtObject {
     readonly property real smallestTarget: 56
 
     // One way to write an amount: the sign, a space and the digits, ungrouped as a balance is ("₹ 1250"), so that
-    // an amount of the app's own making looks like the balance beside it. A text that the server or the lobby
-    // writes keeps that text.
+    // every amount looks like the balance beside it. A gain or a loss keeps its own sign in front ("+₹ 20",
+    // "-₹ 50"); a text that is no number is written as it stands, after the sign.
     readonly property string rupee: "₹ "
     function rupees(amount): string {
-        return rupee + String(amount)
+        const text = String(amount)
+        const signed = /^([+-])(.*)$/.exec(text)
+        return signed ? signed[1] + rupee + signed[2] : rupee + text
     }
 
     /// The family in which to draw a text that is shown, or is about to be: the given one, or the Devanagari

@@ -1,4 +1,6 @@
-// The no-connection dialog.
+// The no-connection dialog. Shown because the network is gone, it goes again by itself once the network is
+// back; shown because a server took a request and never answered, it stays until the player chooses Retry or
+// Exit, as the network looks fine all along and nothing else would ever settle it.
 #pragma once
 
 #include "engine/Scenes.h"
@@ -17,7 +19,17 @@ public:
     NetworkLatency(Scenes& scenes, Lifecycle& lifecycle) : scenes_(scenes), lifecycle_(lifecycle) {}
 
     void Show() { canvas.show(); }
-    void Hide() { canvas.hide(); }
+    /// Shows it for a network that is gone.
+    void ShowOffline() {
+        offline_ = true;
+        canvas.show();
+    }
+    /// Whether it is shown for a network that is gone, and so may go when the network is back.
+    bool isOffline() const { return offline_ && canvas.visible(); }
+    void Hide() {
+        offline_ = false;
+        canvas.hide();
+    }
 
     Q_INVOKABLE void Action_Retry() {
         Hide();
@@ -32,6 +44,7 @@ public:
 private:
     Scenes& scenes_;
     Lifecycle& lifecycle_;
+    bool offline_ = false;
 };
 
 } // namespace marvolt

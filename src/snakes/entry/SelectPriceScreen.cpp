@@ -1,13 +1,14 @@
 #include "snakes/entry/SelectPriceScreen.h"
 
 #include "shell/rest/WebRepository.h"
+#include "wire/Rupees.h"
 
 namespace marvolt::snakes {
 
 SelectPriceScreen::SelectPriceScreen(App& app, MatchMackingScreen& matchmaking)
     : SnakesBehaviour(app), matchmaking_(matchmaking) {
     priceDropDownList.fill({"20", "50", "100", "200", "300", "500", "1000", "2000", "3000"});
-    MainBalanceText.setText("Your Balance : " + QString::number(balance(), 'g', 12));
+    MainBalanceText.setText("Your Balance : " + rupees(QString::number(balance(), 'g', 12)));
     Show();
 }
 

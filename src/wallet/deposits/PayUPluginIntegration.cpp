@@ -49,6 +49,7 @@ void PayUPluginIntegration::AddMoney(const QString& productinfo, const QString& 
                                      const QString& surl, const QString& furl, const QString& udf1,
                                      const QString& udf2, const QString& udf3, const QString& udf4,
                                      const QString& udf5, const QString& encs) {
+    app_.service<PayUResults>().purchase = {txnid, lobby_.appsFlyerData, lobby_.fbdata};
     try {
         const auto activity = bridge_.currentActivity();
         const auto manager = bridge_.construct(managerClass);
@@ -89,9 +90,15 @@ void PayUPluginIntegration::PayUResponse(const QString& method, const PluginArgu
 void PayUPluginIntegration::onPaymentSuccess() {
     lobby_.RefreshData();
     // The stored id makes the purchase count once, however often the plugin says so.
-    if (storedTxnid().isEmpty()) return;
-    app_.service<AppsFlyerEventController>().PurchaseComplete.raise(lobby_.appsFlyerData);
-    app_.service<FacebookEventController>().PurchaseComplete.raise(lobby_.fbdata);
+    const QString txnid = storedTxnid();
+    if (txnid.isEmpty()) return;
+    std::optional<PayUResults::Purchase>& purchase = app_.service<PayUResults>().purchase;
+    const bool known = purchase && purchase->txnid == txnid;
+    app_.service<AppsFlyerEventController>().PurchaseComplete.raise(known ? purchase->attribution
+                                                                          : lobby_.appsFlyerData);
+    app_.service<FacebookEventController>().PurchaseComplete.raise(known ? purchase->appEvents
+                                                                         : lobby_.fbdata);
+    purchase.reset();
     forgetTxnid();
 }
 

@@ -4,13 +4,23 @@
 #pragma once
 
 #include "lobby/core/LobbyConcern.h"
+#include "lobby/outside/Analytics.h"
 #include "platform/PluginBridge.h"
 
 namespace marvolt {
 
 /// The PayU plugin's results for the app's whole run: they go to the lobby that is current when they come.
+/// The purchase of the payment under way is kept with them, as a lobby rebuilt while the payment ran knows
+/// nothing of its amount or its gateway.
 struct PayUResults : PluginRelay {
     explicit PayUResults(App&) {}
+
+    struct Purchase {
+        QString txnid;
+        AppsFlyerData attribution;
+        FacebookEventData appEvents;
+    };
+    std::optional<Purchase> purchase;
 };
 
 class PayUPluginIntegration : public LobbyConcern {

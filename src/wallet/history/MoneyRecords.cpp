@@ -22,8 +22,8 @@ TransactionEntry TransactionEntry::read(const Json& entry) {
 TRecords TRecords::SetTransactionData(int index, const TransactionEntry& data) {
     const Shown amount = record_text::creditDebit(data.amount);
     const Shown state = record_text::transactionState(data.status);
-    return {index,      placeOf(index), record_text::dateTime(data.createdAt), amount.text, amount.tone,
-            state.text, state.tone};
+    return {index,      placeOf(index), record_text::dateTime(data.createdAt),  amount.text, amount.tone,
+            state.text, state.tone,     record_text::transactionType(data.type)};
 }
 
 WRecords WRecords::SetWithdrwalData(int index, const Json& data) {

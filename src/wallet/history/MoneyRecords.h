@@ -28,6 +28,7 @@ struct TRecords {
     Q_PROPERTY(QString creditDebitTone MEMBER creditDebitTone)
     Q_PROPERTY(QString txtStatus MEMBER txtStatus)
     Q_PROPERTY(QString statusTone MEMBER statusTone)
+    Q_PROPERTY(QString typeText MEMBER typeText)
 
 public:
     /// Row `index` shows entry `index`, and its button opens that entry's detail.
@@ -40,6 +41,8 @@ public:
     QString creditDebitTone;
     QString txtStatus;
     QString statusTone;
+    /// The type that the detail shows, which the row does not draw but a screen reader says.
+    QString typeText;
 };
 
 struct WRecords {

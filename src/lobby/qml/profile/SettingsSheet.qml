@@ -31,7 +31,7 @@ Sheet {
     MenuRow {
         objectName: "Action_ComingSoon_Open"
         text: "Language"
-        note: "English; हिन्दी is on its way"
+        note: "English for now; the help reads in हिन्दी too"
         glyph: "translate"
         tone: Theme.orange
         onClicked: sheet.lobby.Action_ComingSoon_Open()

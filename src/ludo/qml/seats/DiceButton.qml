@@ -51,6 +51,9 @@ Tappable {
         height: button.readout ? 66 : 62
         address: button.seat.Dice.sprite
         sharpness: 2
-        scale: button.seat.Dice.scale * (button.down ? 0.9 : 1)
+        // The throw's punch swells the die to twice its size, which would cover the seat's name at its left: the
+        // drawing keeps the punch's rhythm but swells only a tenth, away from the name.
+        transformOrigin: Item.Left
+        scale: (1 + (button.seat.Dice.scale - 1) / 10) * (button.down ? 0.9 : 1)
     }
 }

@@ -17,6 +17,8 @@ Item {
     property alias tools: toolRow.data
     default property alias content: body.data
     readonly property real away: 500
+    // Where the room below the bar begins, for a page that keeps a lane there for the notices.
+    readonly property real contentTop: body.y
 
     signal back
 

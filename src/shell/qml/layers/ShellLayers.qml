@@ -7,6 +7,8 @@ Item {
 
     required property App app
     readonly property CheckInternet gate: app.checkInternet
+    // While another screen stands over the app, the loading overlay waits unseen beneath it.
+    property bool waitHidden: false
 
     OnDemand {
         model: layers.app.loader.panel
@@ -86,7 +88,7 @@ Item {
     OnDemand {
         model: layers.app.hud.Hud
 
-        BusyOverlay { model: layers.app.hud.Hud; message: layers.app.hud.HudMessage; extra: layers.app.hud.extraMessage }
+        BusyOverlay { model: layers.app.hud.Hud; shown: model.visible && !layers.waitHidden; message: layers.app.hud.HudMessage; extra: layers.app.hud.extraMessage }
     }
     OnDemand {
         model: layers.app.networkLatency.canvas

@@ -56,7 +56,10 @@ Page {
             }
         }
     }
+    // Over the whole page, its bar and language button included.
     OnDemand {
+        parent: page
+        z: 1
         model: page.faq.faqPopupCanvas
 
         Dialog {

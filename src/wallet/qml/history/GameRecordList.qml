@@ -18,8 +18,8 @@ RowList {
         width: list.rowWidth
         title: "Room " + row.txtgamecode
         titleName: "txtgamecode:" + index
-        subtitle: "Entry " + Theme.rupee + row.txtmatchamount + "  ·  " + row.txtdatetime
-        figure: row.txtwinlossamount
+        subtitle: "Entry " + Theme.rupees(row.txtmatchamount) + "  ·  " + row.txtdatetime
+        figure: Theme.rupees(row.txtwinlossamount)
         figureTone: row.winlossTone
     }
 }

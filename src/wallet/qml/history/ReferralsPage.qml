@@ -16,7 +16,10 @@ Page {
     RowList {
         id: list
 
-        anchors.fill: parent
+        objectName: "ReferParent"
+        // Each opening brings a notice with the server's word, which the notices show under the bar: the list
+        // leaves it a lane.
+        anchors { fill: parent; topMargin: 64 }
         model: page.histories.ReferParent
         emptyText: "Nobody has joined with your code yet. Invite a friend!"
         emptyGlyph: "group_add"
@@ -27,7 +30,7 @@ Page {
             badge: row.txtno
             title: row.txtplayernameid
             subtitle: "Player " + row.txtmatches
-            figure: Theme.rupee + row.txtamount
+            figure: Theme.rupees(row.txtamount)
             figureTone: "gain"
         }
     }

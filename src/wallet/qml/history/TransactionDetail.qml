@@ -19,15 +19,16 @@ Dialog {
     component Line: RowLayout {
         required property string label
         required property ToneTextModel value
+        property bool amount: true
 
         Layout.fillWidth: true
 
         Body { text: parent.label; color: Theme.muted; Layout.fillWidth: true }
-        Tinted { objectName: parent.value.objectName; text: parent.value.text; tone: parent.value.tone }
+        Tinted { objectName: parent.value.objectName; text: parent.amount ? Theme.rupees(parent.value.text) : parent.value.text; tone: parent.value.tone }
     }
 
-    Line { label: "Type"; value: dialog.histories.txttransType }
-    Line { label: "Status"; value: dialog.histories.txttransStatus }
+    Line { label: "Type"; value: dialog.histories.txttransType; amount: false }
+    Line { label: "Status"; value: dialog.histories.txttransStatus; amount: false }
     Line { label: "Amount"; value: dialog.histories.txttrnasamount }
     Line { label: "Deposit wallet"; value: dialog.histories.txttransmainamount }
     Line { label: "Winnings wallet"; value: dialog.histories.txttranswinamount }

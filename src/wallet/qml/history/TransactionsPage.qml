@@ -29,7 +29,8 @@ Page {
             objectName: "Action_TransDetail_Open:" + row.index
             width: list.rowWidth
             implicitHeight: 84
-            text: "Transaction " + row.txtNo
+            // What the row shows, and the type that only its detail draws.
+            text: `Transaction ${row.txtNo}: ${row.typeText}, ${Theme.rupees(row.txtCreditDebit)}, ${row.txtStatus}`
             onClicked: page.histories.Action_TransDetail_Open(row.index)
 
             RecordRow {
@@ -39,7 +40,7 @@ Page {
                 title: entry.row.txtStatus
                 titleTone: entry.row.statusTone
                 subtitle: entry.row.txtDatetime
-                figure: entry.row.txtCreditDebit
+                figure: Theme.rupees(entry.row.txtCreditDebit)
                 figureTone: entry.row.creditDebitTone
                 note: "Details ›"
             }

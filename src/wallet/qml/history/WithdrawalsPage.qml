@@ -27,7 +27,7 @@ Page {
             badge: row.txtno
             title: row.txtmode
             subtitle: row.txtdatetime
-            figure: Theme.rupee + row.txtamount
+            figure: Theme.rupees(row.txtamount)
             note: row.txtstatus
             noteTone: row.statusTone
         }

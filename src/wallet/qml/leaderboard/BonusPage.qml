@@ -64,7 +64,7 @@ Page {
 
                     Icon { icon: "sports_esports"; color: Theme.muted }
                     Heading { text: row.NumOfGames + " games"; size: Theme.nameSize; Layout.fillWidth: true }
-                    Heading { text: Theme.rupee + row.Bonus; size: Theme.amountSize; color: Theme.money }
+                    Heading { text: Theme.rupees(row.Bonus); size: Theme.amountSize; color: Theme.money }
                 }
             }
         }

@@ -26,7 +26,7 @@ Page {
 
             Art { anchors.verticalCenter: parent.verticalCenter; x: 22; name: "shell/trophy"; width: 64; height: 64 }
             Body { x: 104; y: 16; text: "Winnings you can withdraw"; size: 16 }
-            Heading { x: 104; y: 42; width: parent.width - x - 16; text: Theme.rupee + page.balances.txtWinBalance.text; size: 36; color: Theme.primary.light; elide: Text.ElideRight }
+            Heading { x: 104; y: 42; width: parent.width - x - 16; text: Theme.rupees(page.balances.txtWinBalance.text); size: 36; color: Theme.primary.light; elide: Text.ElideRight }
         }
         FormLabel { text: "Choose how to be paid"; Layout.topMargin: 8 }
         MenuRow { objectName: "Action_Open_Bank_With"; visible: page.balances.BankingButton.visible; text: "Bank transfer"; note: "IMPS to your account"; glyph: "account_balance"; tone: Theme.primary; onClicked: page.withdrawals.Action_Open_Bank_With() }
