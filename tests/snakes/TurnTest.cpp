@@ -80,6 +80,25 @@ TEST_F(Match, AStartOfTheClockWrittenBeforeTheTurnBeganDoesNotCountInIt) {
             << (player == &asha ? "Asha" : "Bilal");
 }
 
+TEST_F(Match, AThrowWrittenBeforeTheTurnBeganDoesNotLetAnEarlyTimeOutEndIt) {
+    ASSERT_EQ(thrower(), &asha);
+    bilal.network.latency = [] { return 3.0; };
+    roll(asha, 3); // Nothing can move, so the turn passes to Bilal.
+    // Bilal's word of a throw, written before he heard that his turn had begun, reaches the room in it...
+    bilal.rooms().setRoomProperties({{RoomKey::rollDice, true}});
+    world.advance(4);
+    bilal.network.latency = [] { return 0.01; };
+    world.advance(1);
+    // ...and then Asha's clock, well before half of his time, says that it is up: there was no throw in the
+    // turn, so the word does not end it.
+    asha.rooms().setRoomProperties({{RoomKey::changeTurn, toJson(bilal.match()->state.me)}});
+    world.advance(1);
+    expectLives(3, 3);
+    for (SnakesPlayer* player : both)
+        EXPECT_EQ(player->match()->state.currentPlayerTurn, bilal.match()->state.me)
+            << (player == &asha ? "Asha" : "Bilal");
+}
+
 TEST_F(Match, ATurnWritesItsKeysInOrder) {
     place(0, 0);
     QStringList keys;
