@@ -177,7 +177,7 @@ private:
         seen.inAir = inAir;
         if (!token.visible()) return;
         const referee::Token self{token.PlayerID(), token.MyOwnID};
-        const bool sentBack = capture_ == self || returning_ == self;
+        const bool sentBack = capture_ == self || std::ranges::count(returning_, self) > 0;
         if (!(cameDown && !sentBack) && !atRest(token)) {
             if (moves && !seen.departure) seen.departure = Departure{turnNumber_, turn_, afterRoll_, hands_};
             return;
@@ -197,8 +197,11 @@ private:
 
         if (to == referee::yard) {
             const referee::Token captured{seat, token.MyOwnID};
-            require(capture_ == captured || returning_ == captured, "a token was captured against the rules");
-            (capture_ == captured ? capture_ : returning_).reset();
+            const auto returned = std::ranges::find(returning_, captured);
+            require(capture_ == captured || returned != returning_.end(),
+                    "a token was captured against the rules");
+            if (capture_ == captured) capture_.reset();
+            if (returned != returning_.end()) returning_.erase(returned);
             return note(seat, QString("has token %1 sent back from %2").arg(token.MyOwnID).arg(from));
         }
         require(seat == left.seat, "a token moved out of turn");
@@ -255,7 +258,7 @@ private:
     /// back. Once every token stands still, it has been made.
     void checkCapture(bool anyMoving) {
         if (capture_ && !atRest(table_.Game[capture_->seat].Player[capture_->number]))
-            returning_ = std::exchange(capture_, std::nullopt);
+            returning_.push_back(*std::exchange(capture_, std::nullopt));
         if (!anyMoving) require(!capture_, "a capture that the rules demand did not happen");
     }
 
@@ -313,7 +316,9 @@ private:
         const int next = nextSeat(lastTurn_);
         if (seat != lastTurn_ || (charged && next == seat)) {
             require(seat == next, "the turn passed to the wrong seat");
-            require(charged || now() < clockFrom_ + turnLength + instant,
+            // A seat whose last token comes home as its turn runs out has finished, and owes nothing.
+            const bool finished = std::ranges::count(finished_, lastTurn_) > 0;
+            require(charged || finished || now() < clockFrom_ + turnLength + instant,
                     "a turn ran out and passed without a charge");
             require(charged || afterRoll_ != referee::AfterRoll::RollAgain,
                     "a six did not earn another roll");
@@ -368,8 +373,8 @@ private:
     int turn_ = 0;
     /// The token that the last landing must capture, until it has gone home.
     std::optional<referee::Token> capture_;
-    /// A captured token that has left its cell for the yard.
-    std::optional<referee::Token> returning_;
+    /// The captured tokens that have left their cells for the yard.
+    std::vector<referee::Token> returning_;
 
     bool begun_ = false;
     bool offered_ = false;
