@@ -178,7 +178,8 @@ private:
         if (!token.visible()) return;
         const referee::Token self{token.PlayerID(), token.MyOwnID};
         const bool sentBack = capture_ == self || std::ranges::count(returning_, self) > 0;
-        if (!(cameDown && !sentBack) && !atRest(token)) {
+        const bool landsNow = cameDown && !sentBack;
+        if (!landsNow && !atRest(token)) {
             if (moves && !seen.departure) seen.departure = Departure{turnNumber_, turn_, afterRoll_, hands_};
             return;
         }
