@@ -4,11 +4,26 @@
 #include "sim/Referee.h"
 #include "support/Phone.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 namespace marvolt::sim {
 namespace {
 
 constexpr Seconds frameLength = 0.2;
 constexpr Seconds longestGame = 12 * 3600;
+
+/// The name of a drawing, such as "die-6" for the die that shows a six.
+QString pictureName(const QUrl& picture) {
+    return QFileInfo(picture.path()).baseName();
+}
+
+/// The face of a die by its drawing; nothing while it tumbles or shows none.
+std::optional<int> faceOf(const QUrl& picture) {
+    static const QRegularExpression face("^die-([1-6])$");
+    const QRegularExpressionMatch match = face.match(pictureName(picture));
+    return match.hasMatch() ? std::optional(match.captured(1).toInt()) : std::nullopt;
+}
 
 /// Looks at the table after every step of the game, and judges it by the simulator's own rules.
 class Inspector {
@@ -20,28 +35,28 @@ public:
 
     void inspect() {
         followDice();
-        std::size_t listed = 0;
         int travelling = 0;
+        bool anyMoving = false;
         for (const int seat : allSeats) {
             for (const Player_Ludo& token : table_.Game[seat].Player) {
-                checkMove(token);
-                listed += checkPlace(token);
+                followToken(token);
                 travelling += token.visible() && token.onTopUI();
+                anyMoving = anyMoving || (token.visible() && !atRest(token));
                 require(!token.interactable() || seat == table_.CurrentTurn,
                         "a token takes taps out of turn");
             }
             require(!begun_ || !table_.Game[seat].Dice.interactable() || seat == table_.CurrentTurn,
                     "a die takes taps out of turn");
         }
-        checkCapture();
-        for (const int seat : allSeats) {
-            board_[seat] = table_.Game[seat].indexes();
-            noteFinished(seat);
-        }
-        require(listed == countListed(), "a cell lists a token that is not there");
-        require(travelling <= (table_.MoveInProgress ? 1 : 0), "a token is in the air");
+        checkCapture(anyMoving);
+        for (const int seat : allSeats) noteFinished(seat);
+        require(travelling <= 1, "two tokens are in the air at once");
         followTurn();
+        followEnd();
     }
+
+    /// The table shows its results.
+    bool resultsShown() const { return table_.results.WinUI.visible() || table_.results.LossUI.visible(); }
 
     /// The skip button is about to be tapped, which may cost a life at once.
     void skipping() { skippedAt_ = now(); }
@@ -52,10 +67,31 @@ private:
     /// The longest roll or walk that a running-out turn waits for: a capture from far along, or a token home.
     static constexpr Seconds longestAction = 8;
     static constexpr Seconds instant = 0.01;
-    /// How long after its die has come up a roll with no move, or the third six, hands the turn on: the die
-    /// tumbles for 0.75 s, and the table waits up to 2 s more. A countdown that has run out meanwhile charges
-    /// the seat then.
-    static constexpr Seconds handOverPause = 2.75 + 0.2;
+    /// How long after its die has come up a roll with no move, or the third six, hands the turn on: the table
+    /// waits up to 2 s. A countdown that has run out meanwhile charges the seat then.
+    static constexpr Seconds handOverPause = 2 + 0.2;
+    /// A token that is drawn on the board and has not moved for this long stands where it is drawn: longer
+    /// than a frame, over which any glide moves it.
+    static constexpr Seconds stillFor = 0.3;
+    /// How long after the rules end the game its results may take to come up: a token home is celebrated
+    /// for a second first.
+    static constexpr Seconds endPause = 2;
+
+    using Hands = std::vector<std::vector<int>>;
+    /// What the simulator has seen of a token since it last stood still.
+    struct Departure {
+        /// The turn, counted from the first, in which it left its place, and what the seat could move with.
+        int turnNumber = 0;
+        int seat = 0;
+        std::optional<referee::AfterRoll> afterRoll;
+        Hands hands;
+    };
+    struct Sighting {
+        QPointF at;
+        bool inAir = false;
+        Seconds stillSince = -stillFor;
+        std::optional<Departure> departure;
+    };
 
     Seconds now() const { return table_.clock().now(); }
 
@@ -72,22 +108,35 @@ private:
 
     bool fourSeats() const { return table_.app.handOver.NoOfPlayer == 4; }
 
-    /// Its lives, and -1 once it is out.
-    int livesOf(int seat) const { return table_.Game[seat].ISAvailable ? table_.Game[seat].Life : -1; }
+    /// Its lives by the full hearts that its panel shows, and -1 once it shows the badge of a seat that is
+    /// out.
+    int livesOf(int seat) const {
+        const PlayerUI& panel = table_.UIPlayer[seat];
+        if (panel.LeftImage.visible() && pictureName(panel.LeftImage.sprite()) == "seat-out") return -1;
+        return static_cast<int>(std::ranges::count_if(
+            panel.Health, [](const Image& heart) { return pictureName(heart.sprite()) == "heart-full"; }));
+    }
 
-    /// Remembers the dice that have left the seat's hand since its last roll: only they can pay for a move.
+    /// The corner of the board at which the seat sits, as the table is turned for the person at it.
+    int placeOf(int seat) const { return (seat - table_.LOCALPLAYERID + referee::seats) % referee::seats; }
+
+    bool atRest(const Player_Ludo& token) const {
+        const Sighting& seen = sightings_.at(&token);
+        return !seen.inAir && now() >= seen.stillSince + stillFor;
+    }
+
+    /// Follows the rolls by the die of the seat in turn, which tumbles through drawings of no face before it
+    /// shows the face that it has come up with. The dice that the seat holds are the simulator's own count:
+    /// what it rolled in the turn and has not moved with. A roll that hands the turn on at once comes up on a
+    /// die that is put away in the same instant.
     void followDice() {
-        const bool rolled = table_.CurrentTurn == turn_ && table_.DiceArray.size() == held_.size() + 1 &&
-                            std::equal(held_.begin(), held_.end(), table_.DiceArray.begin());
-        if (table_.CurrentTurn != turn_ || table_.DiceArray.size() > held_.size()) {
-            spent_.clear();
-        } else {
-            for (const int die : table_.DiceArray) takeOne(held_, die);
-            spent_.insert(spent_.end(), held_.begin(), held_.end());
-        }
+        const std::optional<int> face = faceOf(table_.Game[turn_].Dice.sprite());
+        if (face && !faceShown_) judgeRoll(*face);
+        faceShown_ = face;
+        if (table_.CurrentTurn == turn_) return;
         turn_ = table_.CurrentTurn;
-        held_ = table_.DiceArray;
-        if (rolled) judgeRoll(held_.back());
+        hands_ = {{}};
+        faceShown_ = faceOf(table_.Game[turn_].Dice.sprite());
     }
 
     /// What a roll leaves the seat to do next, by the simulator's rules. Within a turn a seat rolls again
@@ -101,38 +150,101 @@ private:
             require(owed_ > 0 || alone, "a seat rolled again with no six or extra turn");
             owed_ = std::max(owed_ - 1, 0);
             sixes_ = 0;
+            // An extra turn begins with an empty hand.
+            hands_ = {{}};
         }
+        for (std::vector<int>& hand : hands_) hand.push_back(die);
         sixes_ = die == 6 ? sixes_ + 1 : 0;
         rolledAt_ = now();
         note(turn_, QString("rolls a %1").arg(die));
         const std::vector<int>& tokens = board_[turn_];
-        afterRoll_ = referee::afterRoll(sixes_, referee::anyMove(tokens, held_));
+        afterRoll_ =
+            referee::afterRoll(sixes_, std::ranges::any_of(hands_, [&](const std::vector<int>& hand) {
+                                   return referee::anyMove(tokens, hand);
+                               }));
     }
 
-    void checkMove(const Player_Ludo& token) {
+    /// Where the token is drawn, by the simulator's own map of the board: where it comes down from a walk, or
+    /// where it has come to stand still. A captured token comes down on its start cell and glides into the
+    /// yard from there. A token that has left its place is judged by the turn in which it left.
+    void followToken(const Player_Ludo& token) {
+        Sighting& seen = sightings_[&token];
+        const bool inAir = token.onTopUI();
+        const bool cameDown = seen.inAir && !inAir;
+        const bool moves = inAir || token.position() != seen.at;
+        if (moves || seen.inAir) seen.stillSince = now();
+        seen.at = token.position();
+        seen.inAir = inAir;
+        if (!token.visible()) return;
+        const referee::Token self{token.PlayerID(), token.MyOwnID};
+        const bool sentBack = capture_ == self || std::ranges::count(returning_, self) > 0;
+        const bool landsNow = cameDown && !sentBack;
+        if (!landsNow && !atRest(token)) {
+            if (moves && !seen.departure) seen.departure = Departure{turnNumber_, turn_, afterRoll_, hands_};
+            return;
+        }
+        const int seat = token.PlayerID();
+        const std::optional<int> drawn = referee::drawnPlace(placeOf(seat), token.x(), token.y());
+        require(drawn.has_value(), "a token is drawn off its path");
+        const std::optional<Departure> departure = std::exchange(seen.departure, std::nullopt);
+        checkMove(token, *drawn, departure.value_or(Departure{turnNumber_, turn_, afterRoll_, hands_}));
+        board_[seat][token.MyOwnID] = *drawn;
+    }
+
+    void checkMove(const Player_Ludo& token, int to, Departure left) {
         const int seat = token.PlayerID();
         const int from = board_[seat][token.MyOwnID];
-        if (token.Index == from) return;
+        if (to == from) return;
 
-        if (token.Index == referee::yard) {
+        if (to == referee::yard) {
             const referee::Token captured{seat, token.MyOwnID};
-            require(capture_ == captured || returning_ == captured, "a token was captured against the rules");
-            (capture_ == captured ? capture_ : returning_).reset();
+            const auto returned = std::ranges::find(returning_, captured);
+            require(capture_ == captured || returned != returning_.end(),
+                    "a token was captured against the rules");
+            if (capture_ == captured) capture_.reset();
+            if (returned != returning_.end()) returning_.erase(returned);
             return note(seat, QString("has token %1 sent back from %2").arg(token.MyOwnID).arg(from));
         }
-        require(seat == turn_, "a token moved out of turn");
+        require(seat == left.seat, "a token moved out of turn");
         require(!capture_, "a token moved before the capture that the rules demand");
-        require(afterRoll_ != referee::AfterRoll::RollAgain,
+        require(left.afterRoll != referee::AfterRoll::RollAgain,
                 "a token moved before the roll that a six earns");
-        require(afterRoll_ != referee::AfterRoll::Forfeit, "a token moved with the dice of three sixes");
-        const auto die = std::ranges::find_if(
-            spent_, [&](int each) { return referee::landing(from, each) == token.Index; });
-        require(die != spent_.end(), "a token moved by no die that was rolled");
-        spent_.erase(die);
-        note(seat, QString("moves token %1 from %2 to %3").arg(token.MyOwnID).arg(from).arg(token.Index));
-        capture_ = referee::victim(board_, seat, token.Index, [this](int other) { return inPlay(other); });
-        if (capture_) owed_ += referee::extraTurnsForACapture;
-        if (token.Index == referee::home) owed_ += referee::extraTurnsForAHome;
+        require(left.afterRoll != referee::AfterRoll::Forfeit, "a token moved with the dice of three sixes");
+        Hands leftOver;
+        for (const std::vector<int>& hand : left.hands) walks(seat, from, to, hand, leftOver);
+        require(!leftOver.empty(), "a token moved by no die that was rolled");
+        const bool sameTurn = left.turnNumber == turnNumber_;
+        if (sameTurn) hands_ = leftOver;
+        note(seat, QString("moves token %1 from %2 to %3").arg(token.MyOwnID).arg(from).arg(to));
+        capture_ = referee::victim(board_, seat, to, [this](int other) { return inPlay(other); });
+        const int earned = (capture_ ? referee::extraTurnsForACapture : 0) +
+                           (to == referee::home ? referee::extraTurnsForAHome : 0);
+        // A walk that earns another turn keeps the turn until it has come to rest; the last token home
+        // earns nothing.
+        const bool finishes =
+            std::ranges::count(board_[seat], referee::home) == std::ssize(board_[seat]) - 1 &&
+            to == referee::home;
+        require(sameTurn || earned == 0 || finishes, "a capture or a token home did not earn another turn");
+        if (sameTurn) owed_ += earned;
+    }
+
+    /// Adds to `left` what each way of walking the seat's token from one place to the other leaves of the
+    /// hand. A walk that lands and walks on in the same instant is drawn as one, so it may take several
+    /// dice, but only through landings of which the rules make nothing: no capture and no home.
+    void walks(int seat, int from, int to, const std::vector<int>& hand, Hands& left) const {
+        for (std::size_t each = 0; each < hand.size(); ++each) {
+            const std::optional<int> landed = referee::landing(from, hand[each]);
+            if (!landed) continue;
+            std::vector<int> rest = hand;
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(each));
+            if (*landed == to) {
+                std::ranges::sort(rest);
+                if (std::ranges::count(left, rest) == 0) left.push_back(rest);
+            } else if (*landed != referee::home &&
+                       !referee::victim(board_, seat, *landed, [this](int other) { return inPlay(other); })) {
+                walks(seat, *landed, to, rest, left);
+            }
+        }
     }
 
     void noteFinished(int seat) {
@@ -144,11 +256,18 @@ private:
     }
 
     /// A capture is made before the walk that makes it is over; the captured token may still be on its way
-    /// back.
-    void checkCapture() {
-        if (capture_ && table_.Game[capture_->seat].Player[capture_->number].onTopUI())
-            returning_ = std::exchange(capture_, std::nullopt);
-        if (!table_.MoveInProgress) require(!capture_, "a capture that the rules demand did not happen");
+    /// back. Once every token stands still, it has been made.
+    void checkCapture(bool anyMoving) {
+        if (capture_ && !atRest(table_.Game[capture_->seat].Player[capture_->number]))
+            returning_.push_back(*std::exchange(capture_, std::nullopt));
+        if (!anyMoving) require(!capture_, "a capture that the rules demand did not happen");
+    }
+
+    /// Once the rules end the game, the table shows its results.
+    void followEnd() {
+        if (!endedAt_ && finalOrder()) endedAt_ = now();
+        require(!endedAt_ || resultsShown() || now() < *endedAt_ + endPause,
+                "the game went on after the rules end it");
     }
 
     /// Who plays next, and what a turn that runs out costs.
@@ -167,7 +286,7 @@ private:
         // A seat charged with no life left is out, also when that ends the game.
         for (const int other : allSeats)
             out_[other] = out_[other] || (lives_[other] == 0 && livesOf(other) < 0);
-        if (table_.referee.gameOver()) return;
+        if (finalOrder()) return;
 
         const bool ranOut = now() >= clockFrom_ + turnLength - instant;
         bool charged = false;
@@ -189,7 +308,7 @@ private:
         }
         for (const int other : allSeats) {
             if (!out_[other]) continue;
-            require(!table_.Game[other].ISAvailable, "a seat with no lives left plays on");
+            require(table_.CurrentTurn != other, "a seat with no lives left plays on");
             for (const Player_Ludo& token : table_.Game[other].Player)
                 require(!token.visible(), "a seat with no lives left keeps its tokens on the board");
         }
@@ -198,7 +317,9 @@ private:
         const int next = nextSeat(lastTurn_);
         if (seat != lastTurn_ || (charged && next == seat)) {
             require(seat == next, "the turn passed to the wrong seat");
-            require(charged || now() < clockFrom_ + turnLength + instant,
+            // A seat whose last token comes home as its turn runs out has finished, and owes nothing.
+            const bool finished = std::ranges::count(finished_, lastTurn_) > 0;
+            require(charged || finished || now() < clockFrom_ + turnLength + instant,
                     "a turn ran out and passed without a charge");
             require(charged || afterRoll_ != referee::AfterRoll::RollAgain,
                     "a six did not earn another roll");
@@ -227,6 +348,7 @@ private:
     void resetClock(int seat) {
         note(seat, "has the turn");
         lastTurn_ = seat;
+        ++turnNumber_;
         clockFrom_ = now();
         for (const int other : allSeats) lives_[other] = livesOf(other);
     }
@@ -237,54 +359,23 @@ private:
         return table_.app.handOver.GameMode == GAMEMODE::AIMODE && seat != table_.LOCALPLAYERID;
     }
 
-    /// Gives the number of cells that list the token.
-    std::size_t checkPlace(const Player_Ludo& token) const {
-        const GameElements& seat = table_.Game[token.PlayerID()];
-        if (token.onTopUI()) {
-            require(!token.cell(), "a token is both in the air and on a cell");
-            return token.Index == referee::yard ? std::ranges::count(seat.Way[0]->Players, &token) : 0;
-        }
-        if (token.Index == referee::yard) {
-            require(!token.cell() && !token.IsActive, "a token of the yard is on the board");
-            return 0;
-        }
-        const GridElement* const cell = seat.Way[token.Index];
-        require(token.cell() == cell && std::ranges::count(cell->Players, &token) == 1,
-                "a cell's list disagrees with a token's index");
-        require(token.indexAt(token.x(), token.y()) == token.Index, "a token is drawn off its cell");
-        require(token.IsFinished == (token.Index == referee::home),
-                "a token is finished elsewhere than at home");
-        return 1;
-    }
-
-    std::size_t countListed() const {
-        std::size_t listed = 0;
-        for (const GridElement& cell : table_.track.cells) listed += cell.Players.size();
-        for (const GameElements& seat : table_.Game) {
-            for (int index = referee::lastShared + 1; index <= referee::home; ++index)
-                listed += seat.Way[index]->Players.size();
-        }
-        return listed;
-    }
-
-    static bool takeOne(std::vector<int>& dice, int die) {
-        const auto found = std::ranges::find(dice, die);
-        if (found == dice.end()) return false;
-        dice.erase(found);
-        return true;
-    }
-
     GameManager& table_;
     const Trial& trial_;
-    /// Where the tokens stood before the step.
+    /// Where the tokens were last seen to stand still.
     referee::Board board_;
-    std::vector<int> held_;
-    std::vector<int> spent_;
+    std::map<const Player_Ludo*, Sighting> sightings_;
+    /// The turns begun so far.
+    int turnNumber_ = 0;
+    std::optional<Seconds> endedAt_;
+    std::optional<int> faceShown_;
+    /// The dice that the seat in turn has rolled and not yet moved with: each hand that it may hold, since
+    /// a token may leave the yard with either a 1 or a 6.
+    Hands hands_{{}};
     int turn_ = 0;
     /// The token that the last landing must capture, until it has gone home.
     std::optional<referee::Token> capture_;
-    /// A captured token that has left its cell for the yard.
-    std::optional<referee::Token> returning_;
+    /// The captured tokens that have left their cells for the yard.
+    std::vector<referee::Token> returning_;
 
     bool begun_ = false;
     bool offered_ = false;
@@ -306,6 +397,8 @@ private:
     std::vector<int> finished_;
 
 public:
+    /// How many seats have brought all their tokens home.
+    int finishedCount() const { return static_cast<int>(finished_.size()); }
     /// The order in which the game ends by the simulator's rules, or nothing while it goes on.
     std::optional<std::vector<int>> finalOrder() const {
         return referee::finalOrder(fourSeats(), finished_, [this](int seat) { return out_[seat]; });
@@ -326,15 +419,14 @@ void tapSomething(GameManager& table, Random& random) {
     }
 }
 
-/// The badges and the results screen show the order that the rules give.
-void judgeResults(GameManager& table, const std::vector<int>& order) {
+/// The badges and the results screen show the order that the rules give, of which the first `finished` seats
+/// brought all their tokens home. A badge is told by its drawing.
+void judgeResults(GameManager& table, const std::vector<int>& order, int finished) {
     constexpr int podium = 3;
-    for (int place = 0; place < std::ssize(order); ++place) {
+    for (int place = 0; place < std::ssize(order) && place < std::min(finished, podium); ++place) {
         const Image& badge = table.UIPlayer[order[place]].LeftImage;
-        const bool finished = table.Game[order[place]].allHome();
-        if (place < podium && finished)
-            require(badge.visible() && badge.sprite() == PlayerUI::WinnerSprite(place + 1),
-                    "a seat that finished does not show its rank");
+        require(badge.visible() && pictureName(badge.sprite()) == QString("rank-%1").arg(place + 1),
+                "a seat that finished does not show its rank");
     }
     const auto found = std::ranges::find(order, table.LOCALPLAYERID);
     const auto rank = found == order.end() ? 0 : found - order.begin() + 1;
@@ -370,7 +462,7 @@ Verdict playOfflineGame(const Trial& trial) {
 
     Random& random = world.random;
     const double sloppiness = random.between(0, trial.faults ? 0.02 : 0.0012);
-    while (!table.referee.gameOver()) {
+    while (!inspector.resultsShown()) {
         require(world.timeline.now() < longestGame, "the game does not end");
         // A long wait ends near the expiry, which then falls into a roll or a walk.
         wait(random.chance(sloppiness) ? random.between(26, 33) : random.between(0, 0.6));
@@ -388,7 +480,7 @@ Verdict playOfflineGame(const Trial& trial) {
     wait(40);
     const std::optional<std::vector<int>> order = inspector.finalOrder();
     require(order.has_value(), "the game ended before the rules end it");
-    judgeResults(table, *order);
+    judgeResults(table, *order, inspector.finishedCount());
     require(!phone.audio.sources.at("ADSClock").playing, "the clock ticks on after the game");
     return {length};
 }

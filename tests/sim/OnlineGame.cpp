@@ -1,9 +1,9 @@
 #include "sim/OnlineGame.h"
 
+#include "sim/Frame.h"
 #include "sim/OnlinePlayer.h"
 #include "sim/Referee.h"
 #include "sim/UnkindLine.h"
-#include "wire/SocketIoPacket.h"
 
 #include <set>
 
@@ -20,7 +20,7 @@ constexpr int fee = 50;
 constexpr Seconds usualLag = 2.5;
 
 /// What went over the players' lines as the server sent it, whether or not the line then carried it: the
-/// simulator's own record of the game, read from the messages and not from the server.
+/// simulator's own record of the game, read from the messages by its own reader and not from the server.
 class Wire {
 public:
     using Direction = testing::MemoryNetwork::Direction;
@@ -65,7 +65,7 @@ public:
     /// A leave from the waiting room does not count in the game.
     void forgetLeavers() { leavers_.clear(); }
     /// The "game_data" of "end_game", once it has been sent.
-    const std::optional<Json>& ending() const { return ending_; }
+    const std::optional<Frame::Value>& ending() const { return ending_; }
 
 private:
     Seconds now() const { return timeline_.now(); }
@@ -74,51 +74,61 @@ private:
         return frame.startsWith(R"(42["make_diceroll")") || frame.startsWith(R"(42["make_move")");
     }
 
-    void hear(const OnlinePlayer& player, Direction direction, const QString& frame) {
-        const std::optional<SocketIoPacket> packet = SocketIoPacket::decode(frame);
+    void hear(const OnlinePlayer& player, Direction direction, const QString& text) {
+        const std::optional<Frame> frame = Frame::read(text);
+        if (!frame) return;
         // The numbers of acknowledgements begin anew on each connection.
-        if (packet && packet->type == SocketIoPacket::Type::Connect) leaving_.erase(&player);
-        if (!packet || !packet->data.isArray() || packet->data.items().empty()) return;
-        const bool isEvent = packet->type == SocketIoPacket::Type::Event;
-        if (!isEvent && packet->type != SocketIoPacket::Type::Ack) return;
-        const QString event = isEvent ? packet->data.at(0).textOr() : QString();
-        const Json& payload = packet->data.at(isEvent ? 1 : 0);
+        if (frame->kind == Frame::Kind::Connect) return void(leaving_.erase(&player));
+        const bool isEvent = frame->kind == Frame::Kind::Event;
+        const QString& event = frame->event;
+        const Frame::Value& payload = frame->payload;
 
         if (direction == Direction::ToServer) {
             if (event == "move_made") board_.reset();
-            if (event == "leaveTable" && packet->ackId) leaving_[&player] = *packet->ackId;
+            if (event == "leaveTable" && frame->ackId) leaving_[&player] = *frame->ackId;
             return;
         }
         const auto leaving = leaving_.find(&player);
-        if (!isEvent && leaving != leaving_.end() && packet->ackId == leaving->second) {
-            if (payload["status"].asInteger() == 1) leavers_.insert(&player);
+        if (!isEvent && leaving != leaving_.end() && frame->ackId == leaving->second) {
+            if (wholeNumber(member(payload, "status")) == 1) leavers_.insert(&player);
             leaving_.erase(leaving);
         }
-        if (payload["table"].isObject()) readTable(payload["table"]);
-        if (event == "make_diceroll" || event == "tokenList") readTokens(payload["tokens"]);
+        if (member(payload, "table").is_object()) readTable(member(payload, "table"));
+        if (event == "make_diceroll" || event == "tokenList") readTokens(member(payload, "tokens"));
         if (event == "move_made" || event == "token_killed") board_.reset();
         if (event == "dice_rolled")
-            roll_ = Roll{payload["position"].asInteger(), payload["dice_value"].asInteger()};
-        if (event == "end_game") ending_ = payload["game_data"];
+            roll_ =
+                Roll{wholeNumber(member(payload, "position")), wholeNumber(member(payload, "dice_value"))};
+        if (event == "end_game") ending_ = member(payload, "game_data");
     }
 
-    void readTable(const Json& table) {
+    static std::vector<int> places(const Frame::Value& tokens) {
+        std::vector<int> places;
+        for (const Frame::Value& token : tokens.is_array() ? tokens : Frame::Value::array())
+            places.push_back(wholeNumber(token));
+        return places;
+    }
+
+    void readTable(const Frame::Value& table) {
         referee::Board board;
-        for (const Json& user : table["users"].items()) {
-            const int seat = user["position"].asInteger(0, referee::seats - 1);
-            if (user["is_active"].asBoolean()) seatOfRecord_[user["id"].asText()] = seat;
-            for (const Json& token : user["tokens"].items()) board[seat].push_back(token.asInteger());
+        const Frame::Value& users = member(table, "users");
+        for (const Frame::Value& user : users.is_array() ? users : Frame::Value::array()) {
+            const int seat = wholeNumber(member(user, "position"));
+            require(seat >= 0 && seat < referee::seats, "the server seats a player off the table");
+            if (truth(member(user, "is_active"))) seatOfRecord_[text(member(user, "id"))] = seat;
+            const std::vector<int> tokens = places(member(user, "tokens"));
+            board[seat].insert(board[seat].end(), tokens.begin(), tokens.end());
         }
         board_ = board;
     }
 
-    void readTokens(const Json& list) {
+    void readTokens(const Frame::Value& list) {
         referee::Board board;
-        for (const Json& entry : list.items()) {
-            const auto seat = seatOfRecord_.find(entry["user_id"].asText());
+        for (const Frame::Value& entry : list.is_array() ? list : Frame::Value::array()) {
+            const auto seat = seatOfRecord_.find(text(member(entry, "user_id")));
             if (seat == seatOfRecord_.end()) return board_.reset();
-            for (const Json& token : entry["tokens"].items())
-                board[seat->second].push_back(token.asInteger());
+            const std::vector<int> tokens = places(member(entry, "tokens"));
+            board[seat->second].insert(board[seat->second].end(), tokens.begin(), tokens.end());
         }
         board_ = board;
     }
@@ -134,7 +144,7 @@ private:
     /// The acknowledgement that each player's last request to leave awaits.
     std::map<const OnlinePlayer*, int> leaving_;
     std::set<const OnlinePlayer*> leavers_;
-    std::optional<Json> ending_;
+    std::optional<Frame::Value> ending_;
 };
 
 /// Follows the server's game from one step to the next, and judges each by the simulator's own rules.
@@ -658,8 +668,9 @@ private:
         }
         // A game that a seat left before it could have seen it is called off: every fee comes back, and
         // nobody is paid.
-        const auto unpaid = [](const Json& row) { return row["amount"].asInteger() == 0; };
-        const bool calledOff = std::ranges::all_of(wire_.ending()->items(), unpaid);
+        const Frame::Value rows = wire_.ending()->is_array() ? *wire_.ending() : Frame::Value::array();
+        const auto unpaid = [](const Frame::Value& row) { return wholeNumber(member(row, "amount")) == 0; };
+        const bool calledOff = std::ranges::all_of(rows, unpaid);
         if (calledOff) endedEarly_ = "the game was called off";
         if (watch_.ranking()) {
             order_ = *watch_.ranking();
@@ -669,14 +680,14 @@ private:
         shares_ = referee::prizeSplit(static_cast<int>(watch_.seated().size()), fee,
                                       order_.value_or(std::vector<int>{}));
         for (auto& [seat, share] : shares_) share = calledOff ? 0 : share;
-        for (const Json& row : wire_.ending()->items()) {
+        for (const Frame::Value& row : rows) {
             if (calledOff) break;
-            const int seat = row["player_index"].asInteger();
+            const int seat = wholeNumber(member(row, "player_index"));
             const auto place = std::ranges::find(*order_, seat);
             const int rank = place == order_->end() ? 0 : static_cast<int>(place - order_->begin()) + 1;
-            require(row["rank"].asInteger() == rank,
+            require(wholeNumber(member(row, "rank")) == rank,
                     "the end of the game gives a rank that the rules do not");
-            require(row["amount"].asInteger() == shares_[seat],
+            require(wholeNumber(member(row, "amount")) == shares_[seat],
                     "the end of the game gives a prize that the rules do not");
         }
         for (OnlinePlayer& player : players_) {
@@ -694,10 +705,11 @@ private:
     /// left or had no lives left.
     std::vector<int> rankingOfEnding() {
         std::map<int, int> seatOfRank;
-        for (const Json& row : wire_.ending()->items()) {
-            const int rank = row["rank"].asInteger();
+        const Frame::Value rows = wire_.ending()->is_array() ? *wire_.ending() : Frame::Value::array();
+        for (const Frame::Value& row : rows) {
+            const int rank = wholeNumber(member(row, "rank"));
             if (rank > 0)
-                require(seatOfRank.emplace(rank, row["player_index"].asInteger()).second,
+                require(seatOfRank.emplace(rank, wholeNumber(member(row, "player_index"))).second,
                         "the end of the game gives one rank twice");
         }
         std::vector<int> order;
