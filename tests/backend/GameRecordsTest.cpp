@@ -1,6 +1,9 @@
 #include "Testing.h"
 #include "support/World.h"
 
+#include <atomic>
+#include <thread>
+
 namespace marvolt::testing {
 namespace {
 
@@ -99,6 +102,36 @@ TEST_F(GameRecords, TheReportsDecideTogetherAndTheMoneyMovesOnce) {
         won += test.won;
         EXPECT_THAT(money(), ElementsAre(500 + won, 500 - won));
     }
+}
+
+TEST_F(GameRecords, ALoneReportIsSettledWhenItsWaitEndsThoughTheClockThenShowsTheDueTimeAHairEarly) {
+    using backend::GameRecords;
+    using namespace std::chrono_literals;
+    // A time of Bilal's last call whose wait ends between two microseconds, which the clock rounds down.
+    const Clock& clock = world.core().clock;
+    Seconds lastCall = clock.now();
+    while (Agenda::rounded(lastCall + GameRecords::absentAfter) >= lastCall + GameRecords::absentAfter)
+        lastCall = Agenda::rounded(lastCall + 0.000001);
+    const QString code = create(asha, bilal)["data"]["room"].string();
+    ASSERT_EQ(create(bilal, asha)["data"]["room"], code);
+    world.advance(lastCall - clock.now());
+    ASSERT_EQ(clock.now(), lastCall);
+    call("update-game-time", bilal, code);
+    ASSERT_EQ(call("end-game", asha, code, "Y")["status"], 2);
+
+    // Were the wait to look at the clock again, it would find itself due a hair later, at the same instant,
+    // for ever; the test ends rather than hang.
+    std::atomic<bool> done = false;
+    std::thread watchdog([&done] {
+        for (int tenth = 0; tenth < 300 && !done; ++tenth) std::this_thread::sleep_for(100ms);
+        if (done) return;
+        std::fprintf(stderr, "The wait for Bilal's report never ended.\n");
+        std::abort();
+    });
+    world.advance(GameRecords::absentAfter + 1);
+    done = true;
+    watchdog.join();
+    EXPECT_THAT(money(), ElementsAre(550, 450));
 }
 
 TEST_F(GameRecords, NobodyCanStakeOrEndAnotherPlayersMatch) {
