@@ -23,6 +23,13 @@ namespace {
 
 constexpr qint64 megabyte = 1024 * 1024;
 
+/// The head of a sign-in's first request, with a body of that size to follow.
+QByteArray signInHead(qint64 bodySize) {
+    return "POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
+           "\r\nContent-Length: " +
+           QByteArray::number(bodySize) + "\r\n\r\n";
+}
+
 qsizetype stillOpen(const std::vector<std::unique_ptr<QTcpSocket>>& sockets) {
     QCoreApplication::processEvents();
     return std::ranges::count_if(
@@ -36,8 +43,7 @@ bool answeredWithin(const BackendProgram& backend, int seconds) {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(backend.port));
     if (!socket.waitForConnected(seconds * 1000)) return false;
-    socket.write("POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                 "application/x-www-form-urlencoded\r\nContent-Length: 11\r\n\r\nmobile_no=9");
+    socket.write(signInHead(11) + "mobile_no=9");
     QByteArray answer;
     while (!answer.contains("\r\n\r\n{") && waited.elapsed() < seconds * 1000 &&
            socket.waitForReadyRead(static_cast<int>(std::max<qint64>(1, seconds * 1000 - waited.elapsed()))))
@@ -335,10 +341,7 @@ TEST(Connections, ARelayClientThatReadsAllIsKeptThroughABurstLargerThanWhatMayBe
 TEST(Connections, UnfinishedBodiesAreHeldToASizeEachAndAllTogether) {
     const BackendProgram backend;
     const auto body = [](qint64 declared, qint64 sent) {
-        return "POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-               "application/x-www-form-urlencoded"
-               "\r\nContent-Length: " +
-               QByteArray::number(declared) + "\r\n\r\nmobile_no=" + QByteArray(sent, '9');
+        return signInHead(declared) + "mobile_no=" + QByteArray(sent, '9');
     };
     // A body larger than any picture that is kept is cut off.
     std::vector<std::unique_ptr<QTcpSocket>> large;
@@ -362,9 +365,7 @@ TEST(Connections, AConnectionThatBroughtALargeBodyEndsWithItsAnswerAndASmallOneS
         auto socket = std::make_unique<QTcpSocket>();
         socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(backend.port));
         EXPECT_TRUE(socket->waitForConnected(5000));
-        socket->write("POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                      "application/x-www-form-urlencoded\r\nContent-Length: " +
-                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket->write(signInHead(body.size()) + body);
         QByteArray answer;
         while (!answer.contains("\r\n\r\n{") && socket->waitForReadyRead(5000)) answer += socket->readAll();
         socket->waitForDisconnected(1000);
@@ -390,9 +391,7 @@ TEST(Connections, AnUploadAtAPhonesSlowestRateOutlastsTheDeadlineOfAShortRequest
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(backend.port));
     ASSERT_TRUE(socket.waitForConnected(5000));
-    socket.write("POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                 "application/x-www-form-urlencoded\r\nContent-Length: " +
-                 QByteArray::number(body.size()) + "\r\n\r\n");
+    socket.write(signInHead(body.size()));
     for (qint64 sent = 0; sent < body.size() && socket.state() == QAbstractSocket::ConnectedState;
          sent += perHalfSecond) {
         socket.write(body.mid(sent, perHalfSecond));
@@ -416,10 +415,7 @@ TEST(Connections, ASilentConnectionGoesAtItsFirstDeadlineAndAnAnsweredOneOnlyOnc
     const backend::Settings settings;
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
     QTcpSocket& silent = *openTo(sockets, backend, "");
-    QTcpSocket& answered =
-        *openTo(sockets, backend,
-                "POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                "application/x-www-form-urlencoded\r\nContent-Length: 11\r\n\r\nmobile_no=9");
+    QTcpSocket& answered = *openTo(sockets, backend, signInHead(11) + "mobile_no=9");
     QByteArray answer;
     while (!answer.contains("\r\n\r\n{") && answered.waitForReadyRead(5000)) answer += answered.readAll();
     ASSERT_TRUE(answer.startsWith("HTTP/1.1 200"));
@@ -431,12 +427,6 @@ TEST(Connections, ASilentConnectionGoesAtItsFirstDeadlineAndAnAnsweredOneOnlyOnc
     EXPECT_TRUE(openAt(answered, since, settings.firstByteDeadline + 2.5));
     EXPECT_TRUE(openAt(answered, since, settings.idleConnection - 1.5));
     EXPECT_FALSE(openAt(answered, since, settings.idleConnection + 2.5));
-}
-
-QByteArray signInHead(qint64 bodySize) {
-    return "POST /api/login HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded"
-           "\r\nContent-Length: " +
-           QByteArray::number(bodySize) + "\r\n\r\n";
 }
 
 TEST(Connections, ARequestAloneMayHoldEightMegabytesAndNoMore) {
