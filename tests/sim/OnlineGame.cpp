@@ -18,6 +18,8 @@ constexpr Seconds longestGame = 12 * 3600;
 constexpr int fee = 50;
 /// Today's longest one-way delay of a faulty line.
 constexpr Seconds usualLag = 2.5;
+/// What a turn that runs out lasts at least, by the countdown that the app shows.
+constexpr Seconds shortestTurn = 30;
 
 /// What went over the players' lines as the server sent it, whether or not the line then carried it: the
 /// simulator's own record of the game, read from the messages by its own reader and not from the server.
@@ -47,6 +49,7 @@ public:
             if (sent.empty()) return;
             promptLateness_[&player] = now() - sent.front();
             sent.pop_front();
+            if (sent.empty()) promptsSent_[&player].erase(frame);
         };
     }
 
@@ -375,11 +378,6 @@ private:
         return expected;
     }
 
-public:
-    /// What a turn that runs out lasts at least, by the countdown that the app shows.
-    static constexpr Seconds shortestTurn = 30;
-
-private:
     Wire& wire_;
     std::optional<Step> last_;
     bool awaited_ = false;
@@ -605,7 +603,7 @@ private:
     void judgeTurnShown(OnlineTable& table, int seat, int awaited, Seconds lateness) {
         // The app counts from when the prompt reached it, and shows the whole count for its first two
         // seconds.
-        const Seconds left = watch_.promptedAt() + GameWatch::shortestTurn + lateness - world_.timeline.now();
+        const Seconds left = watch_.promptedAt() + shortestTurn + lateness - world_.timeline.now();
         for (const int other : allSeats) {
             const Text& countdown = table.UIPlayer[other].Timertext;
             const QString shown = countdown.visible() ? countdown.text() : QString();
