@@ -109,22 +109,23 @@ TEST_P(SeenGame, ByARollOrByAConnectionThatCameBackAndLeavingForfeitsIt) {
     TableClient& inTurn = startGame();
     TableClient& waiting = otherThan(inTurn);
     const Json room = Json::object({{"room", inTurn.events["startGame"].at(0)["room"]}});
+    // The seat in turn sees the game by its roll; the other by a second connection that comes to the table.
+    std::optional<TableClient> second;
+    TableClient* leaver = &inTurn;
+    TableClient* stayer = &waiting;
     if (GetParam() == 0) {
         EXPECT_EQ(inTurn.ask("dice_rolled")["status"], 1);
-        world.advance(3);
-        inTurn.ask("leaveTable", room);
-        world.advance(5);
-        EXPECT_EQ(waiting.balance(), (Balance{450, 100}));
-        EXPECT_EQ(inTurn.balance(), (Balance{450, 0}));
     } else {
-        TableClient second(world, waiting.player);
-        EXPECT_EQ(second.ask("join")["joined"], 1);
-        world.advance(3);
-        second.ask("leaveTable", room);
-        world.advance(5);
-        EXPECT_EQ(inTurn.balance(), (Balance{450, 100}));
-        EXPECT_EQ(waiting.balance(), (Balance{450, 0}));
+        second.emplace(world, waiting.player);
+        EXPECT_EQ(second->ask("join")["joined"], 1);
+        leaver = &*second;
+        stayer = &inTurn;
     }
+    world.advance(3);
+    leaver->ask("leaveTable", room);
+    world.advance(5);
+    EXPECT_EQ(stayer->balance(), (Balance{450, 100}));
+    EXPECT_EQ(leaver->balance(), (Balance{450, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, SeenGame, ::testing::Values(0, 1));
